@@ -8,12 +8,17 @@ from fontTools.ttLib import TTFont
 
 source, target = sys.argv[1:]
 font = TTFont(source, recalcBBoxes=False, recalcTimestamp=False)
-glyphs = set(font.getGlyphOrder())
+substitutions = font["GSUB"].table
+tabular = {}
+for record in substitutions.FeatureList.FeatureRecord:
+    if record.FeatureTag == "tnum":
+        for index in record.Feature.LookupListIndex:
+            for subtable in substitutions.LookupList.Lookup[index].SubTable:
+                tabular.update(getattr(subtable, "ExtSubTable", subtable).mapping)
 for table in font["cmap"].tables:
     for digit in range(ord("0"), ord("9") + 1):
-        tabular = f"{table.cmap.get(digit)}.tf"
-        if tabular in glyphs:
-            table.cmap[digit] = tabular
+        if table.cmap.get(digit) in tabular:
+            table.cmap[digit] = tabular[table.cmap[digit]]
 # A family name of its own keeps an installed copy of the original from being picked instead.
 for record in font["name"].names:
     if record.nameID in (1, 4, 6, 16):
