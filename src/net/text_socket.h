@@ -33,6 +33,14 @@ private:
     void receive(const QByteArray& bytes);
     void fail(platform::NetError error);
 
+    /// Takes a copy of the handler, which may destroy this socket.
+    template <class Handler, class... Arguments>
+    void report(Handler handler, const Arguments&... arguments)
+    {
+        if (handler)
+            clock_.run([&] { handler(arguments...); });
+    }
+
     stage::Clock& clock_;
     platform::Tcp& tcp_;
     stage::Timer refusal_;

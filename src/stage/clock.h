@@ -41,8 +41,6 @@ public:
     /// Alarms of one instant run in the order in which they were set, after that instant's frame.
     using Alarm = std::pair<Duration, std::uint64_t>;
     Alarm set_alarm(Duration delay, Action action);
-    /// Like an alarm of no delay, but ahead of all others that are due.
-    Alarm set_next(Action action);
     void cancel(Alarm alarm) { alarms_.erase(alarm); }
 
     /// A handler that is added during a frame first runs in the next one.

@@ -28,7 +28,6 @@ public:
 protected:
     void paint(QPainter& painter) const override;
     void text_replaced() override { caret_ = text().size(); }
-    void react(PointerEvent& event) override;
     /// For a field that draws a frame around itself.
     virtual void focus_changed() {}
 

@@ -103,7 +103,7 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
-    /// Cuts the node and its descendants to a box in its own points. Cheaper than a mask.
+    /// Cuts an upright node and its descendants to a box in its own points. Cheaper than a mask.
     void set_clip_box(std::optional<QRectF> box);
     /// Shows the node only where `mask`, a node elsewhere in the tree, has paint; the mask itself is
     /// no longer seen or hit.
@@ -151,6 +151,8 @@ private:
     std::unique_ptr<Node> release(Node& child);
     void mark_changed();
     void mark_path();
+    void mark_changed_below();
+    bool mask_covers(QPointF point) const;
 
     /// The renderer's notes on this node. Rectangles are in pixels.
     struct Painted {
@@ -163,6 +165,7 @@ private:
         QRect vacated; ///< By children that were removed.
         QImage pixels;
         QSizeF pixel_scale;
+        bool turned = false; ///< It has been seen at an angle, and probably will be again.
     };
 
     QString name_;

@@ -25,6 +25,8 @@ protected:
 private:
     double max_offset() const;
     double thumb_length() const;
+    double offset_per_thumb_point() const;
+    void grip_at(QPointF point);
     void drag_to(QPointF point, PointerEvent& event);
 
     enum class Grip { none, content, dragging, bar };
@@ -32,6 +34,7 @@ private:
     QSizeF size_;
     Node& content_;
     Node& thumb_;
+    Node& bar_;
     double content_height_ = 0;
     double offset_ = 0;
     bool drag_enabled_ = true;

@@ -19,6 +19,8 @@ struct TextStyle {
     /// Breaks lines at the width of the box. Otherwise a text that is too wide shrinks, down to half
     /// its size, and past that ends in an ellipsis: nothing is ever cut off.
     bool wrap = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Paints plain text into `box`. A single line is centred on its capitals, as the eye expects.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/clock.h"
+#include "stage/lifetime.h"
 
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
 private:
     void start(Duration period, std::optional<int> count, Action on_tick, Action on_complete);
     void arm();
+    void tick();
+    void complete_after_handler();
 
     Clock& clock_;
     std::optional<Clock::Alarm> alarm_;
@@ -37,6 +40,7 @@ private:
     int ticks_ = 0;
     Action on_tick_;
     Action on_complete_;
+    Lifetime run_; ///< Ends when the timer is stopped or restarted.
 };
 
 /// Runs once per frame while attached.

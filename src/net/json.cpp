@@ -1,0 +1,141 @@
+#include "net/json.h"
+
+#include "net/numbers.h"
+
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <cmath>
+
+namespace quelmarin::net {
+
+namespace {
+
+constexpr double largest_number = 1e15;
+
+QString quoted(const QString& text)
+{
+    // The library writes only whole documents, so the text goes out as a list of one.
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).chopped(1).mid(1);
+}
+
+} // namespace
+
+std::optional<Json> Json::parse_object(const QByteArray& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isObject())
+        return std::nullopt;
+    return Json(document.object());
+}
+
+Json Json::parse(const QByteArray& text)
+{
+    const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']').array();
+    return wrapped.size() == 1 ? Json(wrapped.first()) : Json();
+}
+
+Json Json::operator[](const QString& key) const
+{
+    return Json(value_[key]);
+}
+
+std::optional<double> Json::number() const
+{
+    bool is_number = value_.isDouble();
+    const double number = value_.isString() ? value_.toString().toDouble(&is_number) : value_.toDouble();
+    if (is_number && std::abs(number) <= largest_number)
+        return number;
+    return std::nullopt;
+}
+
+std::optional<double> Json::amount() const
+{
+    const auto found = number();
+    return found && *found >= 0 ? found : std::nullopt;
+}
+
+std::optional<int> Json::integer(int low, int high) const
+{
+    const auto found = number();
+    if (found && *found >= low && *found <= high && *found == std::floor(*found))
+        return static_cast<int>(*found);
+    return std::nullopt;
+}
+
+std::optional<QString> Json::text() const
+{
+    if (value_.isString())
+        return value_.toString();
+    if (value_.isDouble())
+        return plain(value_.toDouble());
+    return std::nullopt;
+}
+
+std::optional<std::vector<Json>> Json::list() const
+{
+    if (!value_.isArray())
+        return std::nullopt;
+    std::vector<Json> entries;
+    for (const QJsonValue entry : value_.toArray())
+        entries.emplace_back(entry);
+    return entries;
+}
+
+std::optional<std::vector<double>> Json::amounts(std::size_t count) const
+{
+    const auto entries = list();
+    if (!entries || entries->size() < count)
+        return std::nullopt;
+    std::vector<double> found;
+    for (const Json& entry : std::span(*entries).first(count)) {
+        const auto amount = entry.amount();
+        if (!amount)
+            return std::nullopt;
+        found.push_back(*amount);
+    }
+    return found;
+}
+
+History Json::history() const
+{
+    History results;
+    for (const Json& entry : list().value_or(std::vector<Json>{}))
+        results.push_back(entry.number());
+    return results;
+}
+
+QString json_text(const QJsonValue& value)
+{
+    QStringList parts;
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool() ? "true" : "false";
+    case QJsonValue::Double:
+        return std::isfinite(value.toDouble()) ? plain(value.toDouble()) : "null";
+    case QJsonValue::String:
+        return quoted(value.toString());
+    case QJsonValue::Array:
+        for (const QJsonValue entry : value.toArray())
+            parts << json_text(entry);
+        return '[' + parts.join(',') + ']';
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        for (auto entry = object.begin(); entry != object.end(); ++entry)
+            parts << quoted(entry.key()) + ':' + json_text(entry.value());
+        return '{' + parts.join(',') + '}';
+    }
+    default:
+        return "null";
+    }
+}
+
+QJsonArray json_array(std::span<const double> numbers)
+{
+    QJsonArray array;
+    for (const double number : numbers)
+        array.append(number);
+    return array;
+}
+
+} // namespace quelmarin::net

@@ -1,0 +1,253 @@
+#include "stage/renderer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace quelmarin::stage {
+
+namespace {
+
+// Snapping and filtering can spill this many pixels past a picture's bounds.
+constexpr double spill = 2;
+// Turned pictures are kept a little finer than the display, to make up for the filter's blur.
+constexpr double turning_oversample = 1.25;
+// A zooming picture is drawn anew once its kept pixels would be stretched by more than this.
+constexpr double most_stretch = 1.6;
+
+bool is_upright(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+}
+
+/// The most that the transform stretches anything, which turning does not change.
+double greatest_scale(const QTransform& t)
+{
+    return (std::hypot(t.m11() + t.m22(), t.m12() - t.m21()) + std::hypot(t.m11() - t.m22(), t.m12() + t.m21())) / 2;
+}
+
+bool nearly_equal(QSizeF a, QSizeF b)
+{
+    return std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
+}
+
+QSizeF axis_scales(const QTransform& transform)
+{
+    return {std::abs(transform.m11()), std::abs(transform.m22())};
+}
+
+QPoint snapped_origin(const QTransform& transform)
+{
+    return QPointF(transform.dx(), transform.dy()).toPoint();
+}
+
+/// Cut before rounding, because a node can lie further off than an integer reaches.
+QRect pixels_within(const QRectF& rect, const QRect& clip)
+{
+    const QRectF inside = rect & QRectF(clip);
+    return inside.isEmpty() ? QRect() : inside.toAlignedRect();
+}
+
+QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, const QRect& outer)
+{
+    return box ? pixels_within(transform.mapRect(*box), outer) : outer;
+}
+
+} // namespace
+
+void Renderer::resize(QSize pixels)
+{
+    if (pixels == image_.size())
+        return;
+    image_ = QImage(pixels, QImage::Format_RGB32);
+    display_scale_ = {static_cast<double>(pixels.width()) / platform::stage_size.width(),
+                      static_cast<double>(pixels.height()) / platform::stage_size.height()};
+    pictures_.clear();
+    forget_pixels(root_);
+    unreported_ = {};
+    damage_.add(image_.rect());
+}
+
+void Renderer::update()
+{
+    place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(), false);
+    const std::vector<QRect> rects = damage_.take();
+    if (rects.empty())
+        return;
+    QPainter painter(&image_);
+    for (const QRect& rect : rects) {
+        repaint(painter, rect & image_.rect());
+        unreported_ += rect & image_.rect();
+    }
+}
+
+void Renderer::forget_pixels(Node& node)
+{
+    node.painted_ = {};
+    for (const auto& child : node.children_)
+        forget_pixels(*child);
+}
+
+void Renderer::place(Node& node, const QTransform& outer, QRect clip, bool outer_changed)
+{
+    Node::Painted& painted = node.painted_;
+    const bool changed = std::exchange(painted.changed, false) || outer_changed;
+    const bool content_changed = std::exchange(painted.content_changed, false);
+    const bool changed_below = std::exchange(painted.changed_below, false);
+    if (!changed && !content_changed && !changed_below)
+        return;
+
+    const QRect own_before = std::exchange(painted.own, {});
+    const QRect all_before = std::exchange(painted.all, {});
+    const QRect vacated = std::exchange(painted.vacated, {});
+
+    if (node.visible_ && node.opacity_ > 0) {
+        painted.transform = node.transform() * outer;
+        clip = clip_of(node.clip_box_, painted.transform, clip);
+        if (node.art_.draw) {
+            const QRectF reach = painted.transform.mapRect(node.art_.bounds);
+            painted.own = pixels_within(reach.adjusted(-spill, -spill, spill, spill), clip);
+        }
+        // A long list would otherwise keep the pixels of every row that ever scrolled by.
+        if (painted.own.isEmpty())
+            painted.pixels = {};
+        painted.all = painted.own;
+        for (const auto& child : node.children_) {
+            place(*child, painted.transform, clip, changed);
+            painted.all |= child->painted_.all;
+        }
+    }
+
+    if (outer_changed)
+        return;
+    if (changed) {
+        damage_.add(all_before);
+        damage_.add(painted.all);
+        return;
+    }
+    damage_.add(vacated & all_before);
+    if (content_changed)
+        damage_.add(own_before | painted.own);
+}
+
+void Renderer::repaint(QPainter& painter, const QRect& rect)
+{
+    cover_ = last_cover(root_, rect);
+    if (!cover_) {
+        painter.setClipping(false);
+        painter.setOpacity(1);
+        painter.fillRect(rect, Qt::black);
+    }
+    paint(painter, root_, {rect});
+}
+
+const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
+{
+    const Node::Painted& painted = node.painted_;
+    if (!painted.all.contains(rect) || node.opacity_ < 1 || node.is_mask_ || node.mask_.get() || node.zooming_)
+        return nullptr;
+    for (const auto& child : node.children_ | std::views::reverse)
+        if (const Node* cover = last_cover(*child, rect))
+            return cover;
+    if (!node.art_.opaque || !painted.own.contains(rect) || painted.turned || !is_upright(painted.transform))
+        return nullptr;
+    const QRect filled = pixel_rect(node.art_.bounds, axis_scales(painted.transform));
+    return filled.translated(snapped_origin(painted.transform)).contains(rect) ? &node : nullptr;
+}
+
+void Renderer::paint(QPainter& painter, Node& node, Inherited inherited)
+{
+    if (node.is_mask_ || !node.painted_.all.intersects(inherited.clip))
+        return;
+    if (Node* mask = node.mask_.get())
+        paint_masked(painter, node, *mask, inherited);
+    else
+        paint_unmasked(painter, node, inherited);
+}
+
+void Renderer::paint_unmasked(QPainter& painter, Node& node, Inherited inherited)
+{
+    inherited.clip = clip_of(node.clip_box_, node.painted_.transform, inherited.clip);
+    inherited.opacity *= node.opacity_;
+    inherited.zooming |= node.zooming_;
+    if (cover_ == &node)
+        cover_ = nullptr;
+    if (!cover_ && node.painted_.own.intersects(inherited.clip))
+        paint_own(painter, node, inherited);
+    for (const auto& child : node.children_)
+        paint(painter, *child, inherited);
+}
+
+void Renderer::paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited)
+{
+    const QRect rect = inherited.clip & node.painted_.all & mask.painted_.all;
+    if (cover_ || rect.isEmpty() || !mask.shown())
+        return;
+    const auto layer_of = [&](Node& part) {
+        QImage layer(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter layer_painter(&layer);
+        layer_painter.setWindow(rect);
+        paint_unmasked(layer_painter, part, {rect, 1, inherited.zooming});
+        layer_painter.end();
+        return layer;
+    };
+
+    QImage layer = layer_of(node);
+    QPainter cutter(&layer);
+    cutter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    cutter.drawImage(0, 0, layer_of(mask));
+    cutter.end();
+
+    painter.setClipRect(rect);
+    painter.setOpacity(inherited.opacity);
+    painter.drawImage(rect.topLeft(), layer);
+}
+
+void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherited)
+{
+    refresh_pixels(node, inherited.zooming);
+    const Node::Painted& painted = node.painted_;
+    painter.setClipRect(inherited.clip & painted.own);
+    painter.setOpacity(inherited.opacity);
+
+    if (is_upright(painted.transform) && nearly_equal(painted.pixel_scale, axis_scales(painted.transform))) {
+        // Snapped to whole pixels: a plain copy, and as sharp as it was drawn.
+        painter.drawImage(snapped_origin(painted.transform) + painted.pixels.offset(), painted.pixels);
+        return;
+    }
+    const QSizeF scale = painted.pixel_scale;
+    painter.setWorldTransform(QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(painted.pixels.offset(), painted.pixels);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setWorldTransform({});
+}
+
+void Renderer::refresh_pixels(Node& node, bool zooming)
+{
+    Node::Painted& painted = node.painted_;
+    if (!painted.turned && painted.transform.type() > QTransform::TxScale) {
+        painted.turned = true;
+        painted.pixels = {};
+    }
+
+    QSizeF scale = axis_scales(painted.transform);
+    if (painted.turned)
+        scale = QSizeF(1, 1) * greatest_scale(painted.transform) * turning_oversample;
+
+    if (!painted.pixels.isNull()) {
+        const QSizeF limit = painted.pixel_scale * most_stretch;
+        const bool may_stretch = zooming && scale.width() <= limit.width() && scale.height() <= limit.height();
+        if (may_stretch || nearly_equal(scale, painted.pixel_scale))
+            return;
+    }
+    // What grows from nothing is drawn once at full size, not again at every step.
+    painted.pixel_scale = zooming ? scale.expandedTo(display_scale_) : scale;
+    painted.pixel_scale = painted.pixel_scale.expandedTo({1e-3, 1e-3});
+    painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
+}
+
+} // namespace quelmarin::stage

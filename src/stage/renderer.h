@@ -1,0 +1,52 @@
+#pragma once
+
+#include "stage/damage.h"
+#include "stage/node.h"
+#include "stage/picture_cache.h"
+
+namespace quelmarin::stage {
+
+/// Keeps a picture of the tree up to date. A first pass follows the nodes' change marks and collects
+/// the pixels that they left and entered; a second paints only those, from each node's kept pixels.
+class Renderer {
+public:
+    explicit Renderer(Node& root) : root_(root) {}
+
+    bool out_of_date() const { return root_.painted_.changed_below || !unreported_.isEmpty(); }
+    void resize(QSize pixels);
+    void update();
+
+    const QImage& image() const { return image_; }
+    /// What has been painted since the last call.
+    QRegion take_changes() { return std::exchange(unreported_, {}); }
+
+private:
+    /// What a node takes over from its ancestors while it is painted.
+    struct Inherited {
+        QRect clip;
+        double opacity = 1;
+        bool zooming = false;
+    };
+
+    static void forget_pixels(Node& node);
+    void place(Node& node, const QTransform& outer, QRect clip, bool outer_changed);
+
+    void repaint(QPainter& painter, const QRect& rect);
+    const Node* last_cover(const Node& node, const QRect& rect) const;
+    void paint(QPainter& painter, Node& node, Inherited inherited);
+    void paint_unmasked(QPainter& painter, Node& node, Inherited inherited);
+    void paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited);
+    void paint_own(QPainter& painter, Node& node, const Inherited& inherited);
+    void refresh_pixels(Node& node, bool zooming);
+
+    Node& root_;
+    QImage image_;
+    QSizeF display_scale_;
+    Damage damage_;
+    QRegion unreported_;
+    PictureCache pictures_;
+    /// While set, nodes are passed over until this one comes, which hides them all.
+    const Node* cover_ = nullptr;
+};
+
+} // namespace quelmarin::stage
