@@ -16,7 +16,9 @@ constexpr double largest_number = 1e15;
 QString quoted(const QString& text)
 {
     // The library writes only whole documents, so the text goes out as a list of one.
-    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).chopped(1).mid(1);
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
+        .chopped(1)
+        .mid(1);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ Reply::Reply(const QByteArray& body)
 bool is_web_url(const QString& url)
 {
     const QUrl parsed(url);
-    return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == "http" || parsed.scheme() == "https");
+    return parsed.isValid() && !parsed.host().isEmpty() &&
+           (parsed.scheme() == "http" || parsed.scheme() == "https");
 }
 
 bool is_valid_header(const Header& header)
@@ -55,8 +56,8 @@ bool is_valid_header(const Header& header)
            std::ranges::all_of(header.value, fits_value);
 }
 
-void Requests::post(const QString& url, const std::vector<Header>& headers, const Form& form, OnReply on_reply,
-                    OnError on_error)
+void Requests::post(const QString& url, const std::vector<Header>& headers, const Form& form,
+                    OnReply on_reply, OnError on_error)
 {
     auto done = lifetime_.guard([&clock = clock_, on_reply = std::move(on_reply),
                                  on_error = std::move(on_error)](const platform::HttpOutcome& outcome) {

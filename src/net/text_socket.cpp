@@ -22,11 +22,12 @@ void TextSocket::connect(const QString& host, double port, Handlers handlers)
         close();
         report(handlers_.on_close);
     };
-    connection_ = tcp_.connect(host, static_cast<std::uint16_t>(port),
-                               {.connected = lifetime_.guard(opened),
-                                .received = lifetime_.guard([this](const QByteArray& bytes) { receive(bytes); }),
-                                .closed = lifetime_.guard(closed),
-                                .failed = lifetime_.guard([this](platform::NetError error) { fail(error); })});
+    connection_ =
+        tcp_.connect(host, static_cast<std::uint16_t>(port),
+                     {.connected = lifetime_.guard(opened),
+                      .received = lifetime_.guard([this](const QByteArray& bytes) { receive(bytes); }),
+                      .closed = lifetime_.guard(closed),
+                      .failed = lifetime_.guard([this](platform::NetError error) { fail(error); })});
 }
 
 void TextSocket::send(const QJsonObject& message)

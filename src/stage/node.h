@@ -156,7 +156,7 @@ private:
 
     /// The renderer's notes on this node. Rectangles are in pixels.
     struct Painted {
-        bool changed = true;        ///< It and all below it must be placed anew.
+        bool changed = true;         ///< It and all below it must be placed anew.
         bool content_changed = true; ///< Its own picture differs.
         bool changed_below = false;
         QTransform transform;

@@ -25,7 +25,9 @@ bool is_upright(const QTransform& transform)
 /// The most that the transform stretches anything, which turning does not change.
 double greatest_scale(const QTransform& t)
 {
-    return (std::hypot(t.m11() + t.m22(), t.m12() - t.m21()) + std::hypot(t.m11() - t.m22(), t.m12() + t.m21())) / 2;
+    return (std::hypot(t.m11() + t.m22(), t.m12() - t.m21()) +
+            std::hypot(t.m11() - t.m22(), t.m12() + t.m21())) /
+           2;
 }
 
 bool nearly_equal(QSizeF a, QSizeF b)
@@ -72,7 +74,8 @@ void Renderer::resize(QSize pixels)
 
 void Renderer::update()
 {
-    place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(), false);
+    place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(),
+          false);
     const std::vector<QRect> rects = damage_.take();
     if (rects.empty())
         return;
@@ -146,7 +149,8 @@ void Renderer::repaint(QPainter& painter, const QRect& rect)
 const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 {
     const Node::Painted& painted = node.painted_;
-    if (!painted.all.contains(rect) || node.opacity_ < 1 || node.is_mask_ || node.mask_.get() || node.zooming_)
+    if (!painted.all.contains(rect) || node.opacity_ < 1 || node.is_mask_ || node.mask_.get() ||
+        node.zooming_)
         return nullptr;
     for (const auto& child : node.children_ | std::views::reverse)
         if (const Node* cover = last_cover(*child, rect))
@@ -219,7 +223,8 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
         return;
     }
     const QSizeF scale = painted.pixel_scale;
-    painter.setWorldTransform(QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform);
+    painter.setWorldTransform(QTransform::fromScale(1 / scale.width(), 1 / scale.height()) *
+                              painted.transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(painted.pixels.offset(), painted.pixels);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -240,7 +245,8 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
 
     if (!painted.pixels.isNull()) {
         const QSizeF limit = painted.pixel_scale * most_stretch;
-        const bool may_stretch = zooming && scale.width() <= limit.width() && scale.height() <= limit.height();
+        const bool may_stretch =
+            zooming && scale.width() <= limit.width() && scale.height() <= limit.height();
         if (may_stretch || nearly_equal(scale, painted.pixel_scale))
             return;
     }

@@ -93,7 +93,8 @@ QImage Stage::snapshot(const QRectF& part)
         renderer_->resize(platform::stage_size);
     renderer_->update();
     const QImage& image = renderer_->image();
-    return image.copy(QTransform::fromScale(image.width() / width, image.height() / height).mapRect(part).toRect());
+    return image.copy(
+        QTransform::fromScale(image.width() / width, image.height() / height).mapRect(part).toRect());
 }
 
 void Stage::pointer_move(QPointF position)

@@ -33,7 +33,10 @@ double eased(Ease ease, double t)
 
 void Tweens::start(Node& node, Duration length, TweenTo to)
 {
-    Tween& tween = tweens_.emplace_back(Tween{&node, length, to.ease, std::move(to.on_complete),
+    Tween& tween = tweens_.emplace_back(Tween{&node,
+                                              length,
+                                              to.ease,
+                                              std::move(to.on_complete),
                                               {to.x, to.y, to.scale_x, to.scale_y, to.rotation, to.opacity},
                                               std::make_unique<Timer>(clock_)});
     if (to.delay > Duration::zero())

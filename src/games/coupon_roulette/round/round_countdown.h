@@ -1,0 +1,33 @@
+#pragma once
+
+#include "session/visit.h"
+
+namespace quelmarin::games {
+
+/// The clock of the coupon and draw games: rounds back to back, one tick a second. It keeps
+/// `time_left` and `time_remaining` of the session record.
+class RoundCountdown {
+public:
+    struct Handlers {
+        std::function<void(int seconds_left)> on_tick;
+        /// Right after the tick that showed 0. The next round's countdown starts when it returns.
+        stage::Action on_round_end;
+    };
+
+    /// Starts with the seconds that the load left. If there are none, the round ends right after the
+    /// screen's set-up step.
+    RoundCountdown(session::Visit& visit, Handlers handlers);
+
+    /// Starts over with `seconds` to go; with none, the round ends right after the running handler.
+    void restart(int seconds);
+
+private:
+    void tick();
+    void end_round();
+
+    session::global& sfs_global_;
+    Handlers handlers_;
+    stage::Timer game_timer_;
+};
+
+} // namespace quelmarin::games
