@@ -38,13 +38,14 @@ protected:
         ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
         QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, [this, &listener] {
             QTcpSocket* socket = listener.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, request = QByteArray()]() mutable {
-                request += socket->readAll();
-                if (!is_complete(request))
-                    return;
-                requests.push_back(std::exchange(request, {}).toStdString());
-                respond(*socket);
-            });
+            QObject::connect(socket, &QTcpSocket::readyRead,
+                             [this, socket, request = QByteArray()]() mutable {
+                                 request += socket->readAll();
+                                 if (!is_complete(request))
+                                     return;
+                                 requests.push_back(std::exchange(request, {}).toStdString());
+                                 respond(*socket);
+                             });
         });
     }
 
@@ -76,7 +77,9 @@ protected:
     AlarmClock clock;
     qt::Pump pump{clock};
     std::vector<std::string> requests;
-    std::function<void(QTcpSocket&)> respond = [](QTcpSocket& socket) { socket.write(reply("200 OK", "{}")); };
+    std::function<void(QTcpSocket&)> respond = [](QTcpSocket& socket) {
+        socket.write(reply("200 OK", "{}"));
+    };
     QTcpServer server;
 };
 
@@ -124,12 +127,14 @@ TEST_F(HttpClientTest, PostsOnceAfterAnAnswerThatLeftTheConnectionOpen)
 
 TEST_F(HttpClientTest, ReportsRedirectsAndErrorsWithoutActingOnThem)
 {
-    const QByteArray headers = "Location: " + url().toLatin1() + "2\r\nWWW-Authenticate: Basic realm=\"x\"\r\n";
+    const QByteArray headers =
+        "Location: " + url().toLatin1() + "2\r\nWWW-Authenticate: Basic realm=\"x\"\r\n";
     for (const QByteArray status : {"302", "303", "307", "401", "404", "500"}) {
         requests.clear();
         respond_with(reply(status + " No", "", headers));
         // On a 307 Qt tries to rewind the body, and gives up with an error.
-        EXPECT_THAT(post({url(), {}, "a=1"}), testing::Eq(status == "307" ? "io" : status.toStdString() + " "));
+        EXPECT_THAT(post({url(), {}, "a=1"}),
+                    testing::Eq(status == "307" ? "io" : status.toStdString() + " "));
         EXPECT_EQ(requests.size(), 1u);
     }
 }

@@ -38,7 +38,8 @@ struct WindowTest : testing::Test {
 
 TEST_F(WindowTest, StretchesPositionsAndCountsADoubleClickOnce)
 {
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    for (const auto type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         send(QMouseEvent(type, {100, 50}, {100, 50}, Qt::LeftButton, {}, {}));
     EXPECT_THAT(surface.input, ElementsAre("move 200,200", "press", "move 200,200", "release"));
 }

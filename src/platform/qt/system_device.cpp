@@ -20,8 +20,9 @@ std::uint64_t SystemDevice::random_seed()
 
 void SystemDevice::keep_awake()
 {
-    auto inhibit = QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
-                                                  "org.freedesktop.ScreenSaver", "Inhibit");
+    auto inhibit =
+        QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                       "org.freedesktop.ScreenSaver", "Inhibit");
     inhibit << QCoreApplication::applicationName() << QStringLiteral("A game is running");
     // Reaching the bus can block. The answer is not needed: the inhibition ends with the connection.
     QThreadPool::globalInstance()->start([inhibit] { QDBusConnection::sessionBus().send(inhibit); });
