@@ -2,13 +2,15 @@
 
 #include "net/form.h"
 #include "net/json.h"
-#include "platform/ports.h"
+#include "platform/web.h"
 #include "stage/timers.h"
 #include "stage/lifetime.h"
 
 namespace quelmarin::net {
 
 using platform::Header;
+using platform::is_valid_header;
+using platform::is_web_url;
 using platform::NetError;
 
 /// What a reply's `success` says.
@@ -38,11 +40,6 @@ private:
     Json json_;
     Verdict verdict_ = Verdict::unreadable;
 };
-
-/// Only these are requested or opened.
-bool is_web_url(const QString& url);
-/// False if the name is no HTTP token or the value holds a control character.
-bool is_valid_header(const Header& header);
 
 /// Posts forms. A request always runs to its end, but once this object has gone its outcome is dropped.
 class Requests {

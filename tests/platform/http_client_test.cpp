@@ -1,5 +1,6 @@
 #include "event_loop.h"
 #include "platform/qt/http_client.h"
+#include "platform/web.h"
 
 #include <QFile>
 #include <QProcess>
@@ -174,7 +175,7 @@ TEST_F(HttpClientTest, FailsOnACutReplyAndOnAClosedPort)
 
 TEST_F(HttpClientTest, CapsTheReply)
 {
-    const QByteArray largest(qt::HttpClient::max_reply_size, 'x');
+    const QByteArray largest(max_reply_size, 'x');
     respond_with(reply("200 OK", largest));
     EXPECT_EQ(std::ssize(post({url(), {}, "a=1"})), largest.size() + 4);
 

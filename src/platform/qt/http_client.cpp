@@ -84,7 +84,7 @@ private:
         silence_.start();
         for (QByteArray bytes; !(bytes = reply_->read(read_ahead)).isEmpty();) {
             received_ += bytes;
-            if (received_.size() > HttpClient::max_reply_size) {
+            if (received_.size() > max_reply_size) {
                 finish(NetError::io);
                 return;
             }

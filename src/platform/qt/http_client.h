@@ -9,8 +9,6 @@ namespace quelmarin::platform::qt {
 
 class HttpClient final : public Http {
 public:
-    static constexpr qsizetype max_reply_size = 16 * 1024 * 1024;
-
     /// A request fails once nothing has been sent or received for `silence_limit`.
     explicit HttpClient(Pump& pump, std::chrono::milliseconds silence_limit = std::chrono::seconds{30})
         : pump_(pump), silence_limit_(silence_limit)
