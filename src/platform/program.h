@@ -39,7 +39,7 @@ public:
     virtual ~Surface() = default;
 
     virtual void pointer_move(QPointF position) = 0;
-    /// The pointer left the window, or the finger the glass.
+    /// The pointer left the window, or the finger the glass. A release that follows is no click.
     virtual void pointer_leave() = 0;
     /// The button acts where the pointer was last moved to.
     virtual void pointer_press() = 0;

@@ -43,6 +43,7 @@ void Pointer::move(QPointF position)
 
 void Pointer::leave()
 {
+    may_click_ = false;
     hover({});
 }
 
