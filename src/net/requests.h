@@ -3,8 +3,8 @@
 #include "net/form.h"
 #include "net/json.h"
 #include "platform/web.h"
-#include "stage/timers.h"
 #include "stage/lifetime.h"
+#include "stage/timers.h"
 
 namespace quelmarin::net {
 

@@ -25,7 +25,8 @@ std::optional<Settings> read_settings(const QCoreApplication& application)
     auto& account = settings.accounts.front();
     const auto player =
         setting("player", "The practice account's name.", "QUELMARIN_STANDIN_PLAYER", account.player);
-    const auto password = setting("password", "Its password.", "QUELMARIN_STANDIN_PASSWORD", account.password);
+    const auto password =
+        setting("password", "Its password.", "QUELMARIN_STANDIN_PASSWORD", account.password);
     const auto balance =
         setting("balance", "Its points.", "QUELMARIN_STANDIN_BALANCE", QString::number(account.balance));
     const auto access_code =
