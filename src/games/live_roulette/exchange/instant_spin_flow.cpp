@@ -1,0 +1,54 @@
+#include "games/live_roulette/exchange/instant_spin_flow.h"
+
+namespace quelmarin::games {
+
+InstantSpinFlow::InstantSpinFlow(session::Visit& visit, Game game, Handlers handlers)
+    : visit_(visit), game_(std::move(game)), handlers_(std::move(handlers))
+{
+}
+
+void InstantSpinFlow::smart_buy(std::span<const double> bet_values, std::span<const double> win_values)
+{
+    const session::global& record = visit_.sfs_global;
+    net::Form form{{"game_code", game_.code},
+                   {"game_type", record.game_type},
+                   {"bet_values", bet_values},
+                   {"player_credit", record.player_credit},
+                   {"total_bet_amount", record.total_bet}};
+    if (!win_values.empty())
+        form.emplace_back("win_values", win_values);
+
+    const auto on_reply = [this](const net::Reply& reply) {
+        if (reply.granted() && take_outcome(reply.json()))
+            handlers_.on_result();
+        else
+            handlers_.on_failure(failure_of(reply));
+    };
+    visit_.post(record.sfs_smart_buy, form, on_reply,
+                [this](net::NetError) { handlers_.on_failure(Failure::network); });
+}
+
+bool InstantSpinFlow::take_outcome(const net::Json& reply)
+{
+    const auto balance = reply["balance"].number();
+    const auto play_count = reply["play_count"].number();
+    const auto result = reply["win_number"].integer(0, game_.highest_result);
+    const auto win = reply["total_coupon_amount"].amount();
+    const auto bonus = reply["bonus"].amount();
+    if (!balance || !play_count || !result || !win || (game_.has_bonus && !bonus))
+        return false;
+
+    session::global& record = visit_.sfs_global;
+    record.player_credit = *balance;
+    record.game_count = *play_count;
+    record.winNo = *result;
+    record.win_amount = *win;
+    record.history_winNo = reply["history_number"].history();
+    if (game_.has_bonus) {
+        record.bonus = *bonus;
+        record.history_bonus = reply["history_bonus"].history();
+    }
+    return true;
+}
+
+} // namespace quelmarin::games

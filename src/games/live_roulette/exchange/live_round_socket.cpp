@@ -1,0 +1,32 @@
+#include "games/live_roulette/exchange/live_round_socket.h"
+
+#include <algorithm>
+
+namespace quelmarin::games {
+
+LiveRoundSocket::LiveRoundSocket(session::Visit& visit, Dialect dialect)
+    : sfs_global_(visit.sfs_global), dialect_(dialect), socket_(visit.clock, visit.ports.tcp)
+{
+}
+
+void LiveRoundSocket::open(double port, Handlers handlers)
+{
+    const auto dispatch = [key = dialect_.server_key, routes = handlers.routes](const net::Json& message) {
+        const auto route = std::ranges::find(routes, message[key].raw().toString(), &Route::name);
+        if (route != routes.end())
+            route->handle(message);
+    };
+    socket_.connect(sfs_global_.sfs_server, port,
+                    {.on_connect = handlers.on_connect,
+                     .on_message = dispatch,
+                     .on_close = handlers.on_lost,
+                     .on_error = [on_lost = handlers.on_lost](net::NetError) { on_lost(); }});
+}
+
+void LiveRoundSocket::send(const QString& name, QJsonObject fields)
+{
+    fields[dialect_.client_key] = name;
+    socket_.send(fields);
+}
+
+} // namespace quelmarin::games
