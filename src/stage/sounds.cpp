@@ -2,15 +2,24 @@
 
 #include "assets/embed.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace quelmarin::stage {
 
 platform::Samples samples_of(Sound sound)
 {
-    const QByteArray bytes = assets::file(QString("sounds/") + sound.symbol);
-    return {reinterpret_cast<const std::int16_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t)};
+    // Copied on first use, because a packed file may begin at an odd address.
+    static std::map<QString, std::vector<std::int16_t>> unpacked;
+    const auto [entry, is_new] = unpacked.try_emplace(sound.symbol);
+    std::vector<std::int16_t>& samples = entry->second;
+    if (is_new) {
+        const QByteArray bytes = assets::file("sounds/" + entry->first);
+        samples.resize(static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
+        qFromLittleEndian<std::int16_t>(bytes.constData(), std::ssize(samples), samples.data());
+    }
+    return {samples.data(), samples.size()};
 }
 
 Duration length_of(Sound sound)
