@@ -148,11 +148,6 @@ void Button::set_lit(bool lit)
     restyle();
 }
 
-void Button::set_caption(const QString& caption)
-{
-    caption_.set_text(caption);
-}
-
 void Button::react(stage::PointerEvent& event)
 {
     using enum stage::PointerEvent::Kind;

@@ -86,7 +86,7 @@ public:
     void set_dimmed(bool dimmed);
     /// Gold whatever the frame, for a button whose frames do not tell.
     void set_lit(bool lit);
-    void set_caption(const QString& caption);
+    void set_caption(const QString& caption) { caption_.set_text(caption); }
     stage::TextField& caption() { return caption_; }
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace quelmarin::ui {
 namespace {
@@ -29,7 +30,7 @@ constexpr std::array<Denomination, 11> denominations{{{1, 0x9a6a44},
                                                       {5000, 0x7d1535}}};
 
 // As shares of the radius.
-constexpr double inlay = 0.61;
+
 constexpr double blur = 0.14;
 constexpr double selected_growth = 1.1;
 constexpr double selected_ring = 1.3;
@@ -41,14 +42,27 @@ std::size_t reached(const std::vector<int>& values, double amount)
     return count > 0 ? static_cast<std::size_t>(count - 1) : 0;
 }
 
+/// A chip on a board gives more of itself to the amount, which can be long.
+bool is_small(double radius)
+{
+    return radius < 24;
+}
+
+double inlay_radius(double radius)
+{
+    return radius * (is_small(radius) ? 0.68 : 0.61);
+}
+
 QRectF label_box(double radius)
 {
-    return stage::centred(2 * radius * inlay * 0.93, radius);
+    return stage::centred(2 * inlay_radius(radius) * 0.9, radius);
 }
 
 stage::TextStyle label_style(double radius)
 {
-    return value_style(radius * (radius < 24 ? 0.68 : 0.6), palette::black);
+    stage::TextStyle style = value_style(radius * (is_small(radius) ? 0.7 : 0.6), palette::black);
+    style.spacing = -0.06 * style.size;
+    return style;
 }
 
 void draw_edge(QPainter& painter, double radius)
@@ -64,7 +78,8 @@ void draw_edge(QPainter& painter, double radius)
     constexpr int dash_count = 16;
     painter.setPen(QPen(faded(palette::ivory, 0.8), radius * 0.035, Qt::SolidLine, Qt::FlatCap));
     for (int i = 0; i < dash_count; ++i)
-        painter.drawArc(disc(radius * 0.705), i * 360 * 16 / dash_count + 80, 200);
+        painter.drawArc(disc(std::midpoint(inlay_radius(radius), radius * 0.8)),
+                        i * 360 * 16 / dash_count + 80, 200);
 }
 
 stage::Art any_chip_art(int value, double radius, const QString& label)
@@ -118,8 +133,8 @@ void draw_chip(QPainter& painter, double radius, const QColor& colour, const QSt
         radial_brush({-0.35 * radius, -0.5 * radius}, 1.65 * radius,
                      {{0, faded(Qt::white, 0.3)}, {0.5, faded(Qt::white, 0)}, {1, faded(Qt::black, 0.26)}}));
     draw_ring(painter, radius - 0.4, vertical_brush(faded(Qt::white, 0.35), faded(Qt::black, 0.25)), 0.8);
-    fill_disc(painter, radius * (inlay + 0.025), darkened(colour, 0.35));
-    fill_disc(painter, radius * inlay,
+    fill_disc(painter, inlay_radius(radius) + radius * 0.025, darkened(colour, 0.35));
+    fill_disc(painter, inlay_radius(radius),
               vertical_brush(lightened(palette::ivory, 0.6), darkened(palette::ivory, 0.07)));
     stage::draw_text(painter, label_box(radius), label, label_style(radius));
     painter.restore();

@@ -62,10 +62,10 @@ stage::Art glow_art(const QRectF& box, double radius, const QColor& colour)
     return {grown(box, reach),
             [=](QPainter& painter) {
                 // Ever wider faint lines add up to a halo.
-                for (int spread = reach; spread > 0; --spread) {
+                for (int spread = reach; spread > 0; spread -= 2) {
                     const double inward = spread * 0.4;
                     outline_box(painter, grown(box, spread), radius + spread,
-                                faded(colour, 0.02 + 0.011 * (reach - spread)), spread + inward);
+                                faded(colour, 0.03 + 0.02 * (reach - spread)), spread + inward);
                 }
                 outline_box(painter, grown(box, 1), radius + 1, lightened(colour, 0.55), 2.5);
             },
@@ -145,6 +145,7 @@ Banner::Banner(const BannerDesign& design)
 void Banner::announce(const QString& text)
 {
     text_.set_text(text);
+    show();
     goto_and_play(2);
 }
 

@@ -104,7 +104,7 @@ stage::Art wheel_gloss_art(double radius)
                 painter, radius,
                 radial_brush(
                     polar(radius * 0.65, -25), radius * 1.65,
-                    {{0, faded(Qt::white, 0.17)}, {0.5, faded(Qt::white, 0)}, {1, faded(Qt::black, 0.24)}}));
+                    {{0, faded(Qt::white, 0.17)}, {0.5, faded(Qt::white, 0)}, {1, faded(Qt::black, 0.15)}}));
             draw_ring(painter, radius * 0.96,
                       radial_brush({}, radius, {{0.92, faded(Qt::black, 0)}, {1, faded(Qt::black, 0.42)}}),
                       radius * 0.08);
@@ -161,7 +161,7 @@ stage::Art wheel_highlight_art(double inner_radius, double radius, int segment_c
                     painter.strokePath(shape,
                                        QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 };
-                painter.fillPath(shape, faded(palette::pale_gold, 0.22));
+                painter.fillPath(shape, faded(palette::pale_gold, 0.12));
                 for (int spread = reach; spread > 1; --spread)
                     line(faded(palette::gold, 0.1), 2 * spread);
                 line(palette::pale_gold, 3);

@@ -8,14 +8,14 @@
 namespace quelmarin::ui {
 namespace {
 
-void draw_box(QPainter& painter, const QRectF& box, double radius, const QPen& pen, const QBrush& brush)
+QPainterPath rounded(const QRectF& box, double radius)
 {
-    const double fitting = std::clamp(radius, 0.0, std::max(0.0, std::min(box.width(), box.height()) / 2));
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(brush);
-    painter.drawRoundedRect(box, fitting, fitting);
-    painter.restore();
+    QPainterPath path;
+    if (!box.isEmpty()) {
+        const double fitting = std::min({radius, box.width() / 2, box.height() / 2});
+        path.addRoundedRect(box, fitting, fitting);
+    }
+    return path;
 }
 
 /// From a point to the edge of a rounded box about the origin; negative inside it.
@@ -36,12 +36,15 @@ QPointF polar(double radius, double degrees)
 
 void fill_box(QPainter& painter, const QRectF& box, double radius, const QBrush& brush)
 {
-    draw_box(painter, box, radius, Qt::NoPen, brush);
+    painter.fillPath(rounded(box, radius), brush);
 }
 
 void outline_box(QPainter& painter, const QRectF& box, double radius, const QBrush& brush, double width)
 {
-    draw_box(painter, grown(box, -width / 2), radius - width / 2, QPen(brush, width), Qt::NoBrush);
+    // Filling between two outlines is cheaper than stroking one.
+    QPainterPath band = rounded(box, radius);
+    band.addPath(rounded(grown(box, -width), radius - width));
+    painter.fillPath(band, brush);
 }
 
 void fill_disc(QPainter& painter, double radius, const QBrush& brush, QPointF centre)
@@ -51,7 +54,7 @@ void fill_disc(QPainter& painter, double radius, const QBrush& brush, QPointF ce
 
 void draw_ring(QPainter& painter, double radius, const QBrush& brush, double width)
 {
-    draw_box(painter, disc(radius), radius, QPen(brush, width), Qt::NoBrush);
+    outline_box(painter, disc(radius + width / 2), radius + width / 2, brush, width);
 }
 
 QBrush radial_brush(QPointF centre, double radius, const QGradientStops& stops)
@@ -65,7 +68,7 @@ void draw_glow(QPainter& painter, const QRectF& box, double radius, double blur,
 {
     // A blur has no detail, so a coarse picture, stretched, is as good as a fine one.
     const QRectF area = grown(box, blur);
-    const double step = std::max(0.5, blur / 5);
+    const double step = std::max(0.75, blur / 4);
     QImage image(qCeil(area.width() / step), qCeil(area.height() / step),
                  QImage::Format_ARGB32_Premultiplied);
     const double fitting = std::min({radius, box.width() / 2, box.height() / 2});

@@ -48,7 +48,7 @@ void draw_deflectors(QPainter& painter, const RouletteRadii& radii)
         painter.save();
         painter.rotate(22.5 + 45 * i);
         painter.translate(0, -radii.numbers - width * 0.4);
-        painter.rotate(i % 2 * 90);
+
         const QPointF tip{0, length};
         const QPointF side{length / 2, 0};
         painter.setBrush(QColor(0xf7df9b));
@@ -83,7 +83,7 @@ void draw_numbers(QPainter& painter, const RouletteRadii& radii, const std::vect
         painter.save();
         painter.rotate(pocket.angle);
         stage::draw_text(painter, stage::centred(width, depth).translated(0, -middle), pocket.label,
-                         value_style(std::min(width * 0.63, depth * 0.62), ink_on(pocket.colour)));
+                         value_style(std::min(width * 0.58, depth * 0.62), ink_on(pocket.colour)));
         painter.restore();
     }
 }
@@ -154,7 +154,7 @@ stage::Art roulette_gloss_art(const RouletteRadii& radii)
                           radial_brush(polar(radii.numbers * 0.7, -35), radii.numbers * 1.7,
                                        {{0, faded(Qt::white, 0.1)},
                                         {0.5, faded(Qt::white, 0)},
-                                        {1, faded(Qt::black, 0.16)}}));
+                                        {1, faded(Qt::black, 0.1)}}));
             }};
 }
 

@@ -62,11 +62,9 @@ private:
 
 stage::Art scrim_art(double opacity)
 {
-    return {stage::area,
-            [opacity](QPainter& painter) {
+    return {stage::area, [opacity](QPainter& painter) {
                 painter.fillRect(grown(stage::area, 1), faded(palette::well, opacity));
-            },
-            art_key("scrim", opacity)};
+            }};
 }
 
 Window::Window(const QString& title, QSizeF size, int frame_count)

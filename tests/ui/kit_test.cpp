@@ -1,0 +1,115 @@
+#include "support/fake_ports.h"
+#include "ui/chips.h"
+#include "ui/effects.h"
+#include "ui/paint.h"
+#include "ui/segments.h"
+#include "ui/windows.h"
+
+#include "stage/stage.h"
+
+#include <gmock/gmock.h>
+
+namespace quelmarin::ui {
+namespace {
+
+class Kit : public testing::Test {
+protected:
+    void pass_frames(int count) { clock.advance(count * stage::frame_length); }
+    void tap(QPointF point)
+    {
+        stage.pointer_move(point);
+        stage.pointer_press();
+        stage.pointer_release();
+    }
+
+    stage::Clock clock;
+    support::FakePorts ports{clock};
+    stage::Stage stage{clock, ports.device};
+    stage::Node& root = stage.root();
+};
+
+TEST_F(Kit, APulsingButtonNeverFlickersThroughItsIdleFrame)
+{
+    auto& button = root.add<Button>({}, {}, ButtonDesign{.frames = frames::pulsing()});
+    button.play();
+    for (int i = 0; i < 3 * button.frame_count(); ++i) {
+        pass_frames(1);
+        ASSERT_NE(button.frame(), 1);
+    }
+    EXPECT_TRUE(button.playing());
+}
+
+TEST_F(Kit, ASmallOrDimmedButtonStillTakesAFingersTapUnlessAnOverlayCoversIt)
+{
+    auto& box = root.add<Button>({}, {100, 100}, check_box());
+    auto& overlay = root.add<Overlay>({}, {}, notice::network_error());
+    int clicks = 0;
+    box.on_click = [&] { ++clicks; };
+    box.set_dimmed(true);
+
+    tap({121, 79});
+    EXPECT_EQ(clicks, 1);
+
+    overlay.show();
+    tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, AWaitingPopStandsUntilItIsPlayedOutAndThenRestsHidden)
+{
+    auto& pop = root.add<Pop>({}, {}, PopFrames{.entered = 10, .last = 20, .waits = true});
+    pop.goto_and_play(2);
+    pass_frames(100);
+    EXPECT_TRUE(pop.visible());
+    EXPECT_EQ(pop.frame(), 10);
+    EXPECT_EQ(pop.body().opacity(), 1);
+
+    pop.goto_and_play(11);
+    pass_frames(9);
+    EXPECT_FALSE(pop.visible());
+    EXPECT_FALSE(pop.playing());
+    EXPECT_EQ(pop.frame(), 1);
+}
+
+TEST_F(Kit, ARackReportsEachChoiceOnceAndOnlyWhileArmed)
+{
+    auto& rack = root.add<ChipRack>({}, {400, 400}, RackDesign{.values = {5, 10, 50}});
+    const QPointF last_chip = rack.chips().back()->to_stage({});
+    std::vector<int> chosen;
+    const auto note = [&](int value) { chosen.push_back(value); };
+
+    rack.arm(ChipRack::Trigger::click, note);
+    rack.arm(ChipRack::Trigger::press, note);
+    tap(last_chip);
+    rack.disarm();
+    tap(last_chip);
+    EXPECT_THAT(chosen, testing::ElementsAre(50));
+}
+
+TEST_F(Kit, AStakeChipShowsTheLargestDenominationThatItsAmountReaches)
+{
+    auto& chip = root.add<StakeChip>({}, {}, 20, "txt", std::vector{2, 5, 100});
+    for (const auto& [amount, frame] : {std::pair{1, 1}, {4, 1}, {5, 2}, {99, 2}, {100, 3}, {1'000'000, 3}}) {
+        chip.set_amount(amount);
+        EXPECT_EQ(chip.frame(), frame) << amount;
+        EXPECT_EQ(chip.text().text(), QString::number(amount));
+    }
+}
+
+TEST(Segments, EachReachesHalfwayToItsNeighboursInWhateverOrderAndTurnTheyAreGiven)
+{
+    const std::vector<Span> spans = spans_of({{.angle = 350}, {.angle = -180}, {.angle = 390}});
+    const auto segment_at = [&](double degrees) {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            if (sector(50, 100, spans[i]).contains(polar(75, degrees)))
+                found.push_back(i);
+        return found;
+    };
+    for (const auto& [degrees, index] :
+         {std::pair{9, 0U}, {11, 2U}, {104, 2U}, {106, 1U}, {264, 1U}, {266, 0U}})
+        EXPECT_THAT(segment_at(degrees), testing::ElementsAre(index)) << degrees;
+}
+
+} // namespace
+} // namespace quelmarin::ui
