@@ -118,9 +118,7 @@ void Rig::enter_game(const QString& game_code, QJsonObject load_reply)
 
 void Rig::load(const QString& game_code)
 {
-    bool started = false;
-    clock_.run([&] { started = client_->load(game_code); });
-    if (!started)
+    if (!client_->load(game_code))
         throw Misuse(QString("'%1' cannot be loaded now, on screen %2").arg(game_code).arg(screen()));
     settle();
 }
