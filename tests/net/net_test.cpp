@@ -1,0 +1,128 @@
+#include "net/numbers.h"
+#include "net/requests.h"
+#include "net/text_socket.h"
+#include "support/fake_ports.h"
+#include "support/printing.h"
+
+#include <gmock/gmock.h>
+
+namespace quelmarin::net {
+namespace {
+
+TEST(Numbers, AreShortestAndNeverHaveAnExponent)
+{
+    const std::pair<double, const char*> cases[] = {{100, "100"},     {17.5, "17.5"},
+                                                    {1e6, "1000000"}, {1e-7, "0.0000001"},
+                                                    {-0.0, "0"},      {0.1 + 0.2, "0.30000000000000004"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(plain(number), text);
+    EXPECT_EQ(two_decimals(1234567.891), "1234567.89");
+    EXPECT_EQ(two_decimals(-1e-14), "0.00");
+    EXPECT_EQ(json_text(QJsonObject{{"a\"", QJsonArray{1e21, 2.5, "\n", true}}}),
+              R"({"a\"":[1000000000000000000000,2.5,"\n",true]})");
+}
+
+TEST(Json, ReadsOnlyWhatIsInRange)
+{
+    for (const char* bad :
+         {"37", "-1", "1.5", "1e300", "\"\"", "\"nan\"", "\"inf\"", "\"x\"", "true", "null", "[1]", "1,2"})
+        EXPECT_FALSE(Json::parse(bad).integer(0, 36)) << bad;
+    EXPECT_EQ(Json::parse("\"36\"").integer(0, 36), 36);
+    EXPECT_FALSE(Json::parse("[1,-2]").amounts(2));
+    EXPECT_FALSE(Json::parse("[1]").amounts(2));
+    EXPECT_EQ(Json::parse(R"([1,null,"3"])").history(), (History{1, std::nullopt, 3}));
+}
+
+TEST(Form, KeepsAPasswordAsItWasTyped)
+{
+    const QString password = "a+b %41&=é";
+    const QByteArray body = encode_form({{"password", password}, {"n", 1e6}, {"on", true}});
+    EXPECT_EQ(body, "password=a%2Bb%20%2541%26%3D%C3%A9&n=1000000&on=true");
+    EXPECT_EQ(decode_form(body).front().value, password);
+}
+
+class Exchange : public testing::Test {
+protected:
+    void post(const QString& url, const std::vector<Header>& headers = {})
+    {
+        requests->post(
+            url, headers, {},
+            [this](const Reply& reply) { heard << (reply.granted() ? "granted" : "other"); },
+            [this](NetError error) { heard << (error == NetError::io ? "io" : "security"); });
+    }
+
+    void connect(double port = 7001)
+    {
+        const auto on_message = [this](const Json& message) {
+            heard << message["m"].text().value_or("?");
+            if (heard.back() == "leave")
+                socket.reset();
+        };
+        socket->connect("host", port,
+                        {.on_message = on_message, .on_error = [this](NetError) { heard << "io"; }});
+    }
+
+    stage::Clock clock;
+    support::FakePorts ports{clock};
+    std::optional<Requests> requests{std::in_place, clock, ports.http};
+    std::optional<TextSocket> socket{std::in_place, clock, ports.tcp};
+    QStringList heard;
+};
+
+TEST_F(Exchange, EachRequestHasOneOutcomeUnlessItsOwnerHasGone)
+{
+    using platform::HttpResponse;
+    const QByteArray granted = R"({"success":true})";
+    const platform::HttpOutcome outcomes[] = {HttpResponse{200, granted},
+                                              HttpResponse{200, R"({"success":1})"},
+                                              HttpResponse{302, granted}, NetError::security};
+    int id = 0;
+    for (const auto& outcome : outcomes) {
+        post("https://host/path");
+        ports.http.finish(++id, outcome);
+    }
+    post("https://host/path");
+    requests.reset();
+    ports.http.finish(++id, HttpResponse{200, granted});
+    EXPECT_EQ(heard.join(' '), "granted other io security");
+}
+
+TEST_F(Exchange, AnUnsafeRequestFailsWithoutGoingOut)
+{
+    post("file:///etc/passwd");
+    post("");
+    post("http://host/", {{"auth", "key\r\nEvil: 1"}});
+    post("http://host/", {{"bad name", "key"}});
+    EXPECT_TRUE(heard.isEmpty());
+    clock.advance(0s);
+    EXPECT_EQ(heard.join(' '), "io io io io");
+    EXPECT_FALSE(ports.http.pending(1));
+}
+
+TEST_F(Exchange, MessagesAreJoinedAndSeparatedAndStopWithTheSocket)
+{
+    connect();
+    ports.tcp.accept(1);
+    const QByteArray stream = framed(R"({"m":"é"})") + framed("not json") + framed(R"({"m":"b"})");
+    for (const char byte : stream)
+        ports.tcp.push(1, QByteArray(1, byte));
+    ports.tcp.push(1, stream + framed(R"({"m":"leave"})") + stream);
+    EXPECT_EQ(heard.join(' '), "é b é b leave");
+    EXPECT_FALSE(ports.tcp.alive(1));
+}
+
+TEST_F(Exchange, ABadPortOrAnOversizedMessageIsAnError)
+{
+    connect(std::nan(""));
+    clock.advance(0s);
+    connect();
+    ports.tcp.accept(1);
+    ports.tcp.push(1, QByteArray(MessageReader::max_message_size, ' '));
+    EXPECT_TRUE(socket->connected());
+    ports.tcp.push(1, " ");
+    EXPECT_EQ(heard.join(' '), "io io");
+    EXPECT_FALSE(ports.tcp.alive(1));
+}
+
+} // namespace
+} // namespace quelmarin::net
