@@ -1,0 +1,132 @@
+#pragma once
+
+#include "games/coupon_roulette/round/round_countdown.h"
+#include "session/game_entry.h"
+
+namespace quelmarin::games {
+
+/// Seconds left at which a coupon round acts. A mark that a resync jumps over is missed.
+namespace coupon_marks {
+inline constexpr int resync = 30;
+inline constexpr int blink_from = 15;
+inline constexpr int cut_off = 10; ///< Betting is open only above it.
+inline constexpr int result_poll = 5;
+} // namespace coupon_marks
+
+/// Where one game's exchange differs from another's.
+struct CouponTerms {
+    QString game_code;
+    int last_result = 0; ///< The results are 0 to this.
+    /// The lists that the result and the prize reply bring. A prize reply must have the first.
+    std::vector<session::HistoryKey> histories{{"history_number", &session::global::history_winNo}};
+    /// A prize reply that neither grants nor refuses leaves the win waiting. Otherwise it is a refusal.
+    bool waits_on_unclear_prize = true;
+    /// The resync ignores `success`, and also restarts a countdown that agrees with the server.
+    bool trusts_any_resync = false;
+};
+
+struct CouponResult {
+    int number = 0;
+    double won = 0;   ///< Stake included. Always 0 for the last result that a prize reply names.
+    double bonus = 1; ///< 1 if the reply has none.
+};
+
+/// A game's side of the coupon round.
+class CouponGame {
+public:
+    virtual ~CouponGame() = default;
+
+    /// Shows the time and, at the cut-off, closes betting and buys. The poll and the resync follow it.
+    virtual void timer_fn(int seconds_left) = 0;
+    /// The variables of a buy that carry the stakes.
+    virtual net::Form coupon() const = 0;
+    /// The server has granted the buy. It counts as `accepted` unless the total stake is 0.
+    virtual void on_bought() = 0;
+    /// False closes the game: the reported win is not what the board pays.
+    virtual bool agrees_with(const CouponResult&) const { return true; }
+    /// Starts the spin, which ends by calling `settle`.
+    virtual void spin_to(const CouponResult& result) = 0;
+    virtual void on_round_end_without_result() {}
+    /// The session record is up to date; the board and the texts are not.
+    virtual void on_prize_taken(const CouponResult& last) = 0;
+};
+
+/// The rounds of a coupon game: the countdown, the buy, the result poll, the prize take and the resync.
+/// A failure leaves for the lobby, and an ended session or a reply that cannot be used for the login
+/// screen. However the visit ends, a stake that never reached the server goes back to the credit.
+class TakeCouponFlow {
+public:
+    enum class Entry { betting, win_waiting, closed };
+    enum class Outcome { won, lost, no_coupon };
+
+    /// Calls the game only later, so it can be a member of it.
+    TakeCouponFlow(session::Visit& visit, CouponTerms terms, CouponGame& game);
+    TakeCouponFlow(const TakeCouponFlow&) = delete;
+    TakeCouponFlow& operator=(const TakeCouponFlow&) = delete;
+    ~TakeCouponFlow();
+
+    /// For the set-up step: how the load left the round. Asks for the result if that is due.
+    Entry initial_conditions();
+
+    bool accepted() const { return bet_accepted_; }
+    bool sending() const { return bet_send_; }
+    /// The round has ended without its result; games let their clock stand still meanwhile.
+    bool rotation_wait() const { return game_rotation_wait_; }
+    bool in_betting_time() const { return sfs_global_.time_remaining > coupon_marks::cut_off; }
+    /// The coupon is neither accepted nor on its way.
+    bool unsent() const { return !bet_accepted_ && !bet_send_; }
+    /// The player may still change the stakes, or send them.
+    bool coupon_open() const { return unsent() && in_betting_time(); }
+    /// The cut-off may send the stakes, if there are enough of them.
+    bool may_send_at_cut_off() const { return unsent() && sfs_global_.win_amount == 0; }
+    bool may_take() const { return !taking_ && sfs_global_.win_amount > 0; }
+
+    /// Sends the coupon, once.
+    void buy();
+    /// Ends a spin: its win now waits in `win_amount`, and a lost coupon is no longer accepted.
+    Outcome settle();
+    void take_prize();
+
+private:
+    using Completion = void (TakeCouponFlow::*)(const net::Reply&);
+
+    void post(const QString& url, net::Form form, Completion completion, net::Requests::OnError on_error);
+    void leave_after(const net::Reply& reply);
+    void read_histories(const net::Reply& reply);
+
+    void timer_fn(int seconds_left);
+    void timercomplete_fn();
+    void start_spin();
+
+    void completed_betok(const net::Reply& reply);
+
+    void start_poll();
+    void access_win_value();
+    void ask_again();
+    void completed_access_win_value(const net::Reply& reply);
+
+    void take_call_fn(int tries_left);
+    void completed_take_fn(const net::Reply& reply);
+
+    void game_counter_update_fn();
+    void completed_game_counter_update_fn(const net::Reply& reply);
+
+    session::Visit& visit_;
+    session::global& sfs_global_;
+    CouponTerms terms_;
+    CouponGame& game_;
+    RoundCountdown countdown_;
+    stage::Timer win_wait_;
+
+    bool bet_accepted_;
+    bool bet_send_ = false;
+    bool taking_ = false;
+    int access_win_value_count_ = 0;
+    std::optional<CouponResult> result_; ///< Received, and not yet spun.
+    double won_amount_store_ = 0;
+    bool game_rotation_wait_ = false;
+    bool polled_this_round_ = false;
+    bool spun_this_round_ = false;
+};
+
+} // namespace quelmarin::games
