@@ -1,0 +1,85 @@
+#include "games/wheel_card_race/action_round.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace quelmarin::games::wheel_card_race {
+
+ActionRound::ActionRound(session::Visit& visit, Game game, const Stakes& stakes)
+    : visit_(visit), game_(std::move(game)), stakes_(stakes), socket_(visit, action_dialect::dialect),
+      readiness_(visit.sfs_global, {.least = cut_off_mark + 1}), timer_(visit.clock), in_play_(stakes.size())
+{
+}
+
+void ActionRound::begin(Handlers handlers)
+{
+    handlers_ = std::move(handlers);
+    refresh_balance();
+    socket_.open(game_.port, {.on_connect = [this] { action_dialect::send_greeting(socket_, visit_.sfs_global); },
+                              .routes = handlers_.routes,
+                              .on_lost = handlers_.on_socket_lost});
+}
+
+void ActionRound::refresh_balance()
+{
+    const auto on_refreshed = [this] {
+        handlers_.on_balance();
+        open_betting_if_ready();
+    };
+    port_init(visit_, game_.balance, on_refreshed, handlers_.on_balance_failure);
+}
+
+void ActionRound::end()
+{
+    socket_.close();
+    timer_.stop();
+    // A balance that comes late must not open betting.
+    readiness_.clear();
+}
+
+void ActionRound::join(int time)
+{
+    readiness_.round_received();
+    if (time <= 0)
+        return;
+    count_down(time);
+    // Opening again would sweep away stakes that are already off the balance.
+    if (!betting_open_)
+        open_betting_if_ready();
+}
+
+void ActionRound::start()
+{
+    std::ranges::fill(in_play_, 0);
+    readiness_.round_received();
+    count_down(game_.length);
+    open_betting_if_ready();
+}
+
+void ActionRound::close_bets(double least_total)
+{
+    std::ranges::copy(stakes_.values(), in_play_.begin());
+    if (!std::exchange(betting_open_, false) || total_in_play() < least_total)
+        std::ranges::fill(in_play_, 0);
+}
+
+double ActionRound::total_in_play() const
+{
+    return std::accumulate(in_play_.begin(), in_play_.end(), 0.0);
+}
+
+void ActionRound::count_down(int seconds)
+{
+    actual_time_ = seconds;
+    timer_.start_counted(1s, seconds, [this] { handlers_.on_tick(--actual_time_); }, handlers_.on_time_up);
+}
+
+void ActionRound::open_betting_if_ready()
+{
+    if (!readiness_.may_open(actual_time_))
+        return;
+    betting_open_ = true;
+    handlers_.open_betting();
+}
+
+} // namespace quelmarin::games::wheel_card_race

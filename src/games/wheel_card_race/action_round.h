@@ -1,0 +1,75 @@
+#pragma once
+
+#include "games/live_roulette/exchange/betting_readiness.h"
+#include "games/live_roulette/exchange/port_init.h"
+#include "games/stakes.h"
+#include "games/wheel_card_race/action_dialect.h"
+
+namespace quelmarin::games::wheel_card_race {
+
+/// What the games of the action dialect keep alike: the socket and its greeting, the balance refresh,
+/// the countdown, the moment at which betting opens, and which stakes are in play. Which messages a game
+/// takes, and when it clears the readiness flags, is its own.
+class ActionRound {
+public:
+    static constexpr int cut_off_mark = 5;
+
+    struct Game {
+        BalanceRequest balance;
+        double port = session::no_number;
+        int length = 0; ///< Of the countdown, in seconds.
+    };
+
+    struct Handlers {
+        action_dialect::Routes routes;
+        stage::Action on_socket_lost;
+        /// The session record holds the server's balance. If betting may open, it does so next.
+        stage::Action on_balance;
+        OnFailure on_balance_failure;
+        stage::Action open_betting;
+        std::function<void(int seconds_left)> on_tick;
+        stage::Action on_time_up; ///< After the tick that shows 0.
+    };
+
+    ActionRound(session::Visit& visit, Game game, const Stakes& stakes);
+
+    /// Asks for the balance, then opens the socket.
+    void begin(Handlers handlers);
+    void refresh_balance();
+    /// Closes the socket and stops the countdown.
+    void end();
+
+    /// Takes "Initial_start": sets the data flag; with `time` above 0 also counts down from there, and
+    /// opens betting if it may.
+    void join(int time);
+    /// Takes "Start_game": counts down in full, and opens betting if it may.
+    void start();
+
+    /// At the cut-off: the stakes on the table are this round's, unless betting never opened, for then
+    /// they are left over from the last one, or their total is below `least_total`.
+    void close_bets(double least_total = 0);
+    /// What is to be sent, and what a win is checked against. All 0 until `close_bets`.
+    std::span<const double> stakes_in_play() const { return in_play_; }
+    double total_in_play() const;
+
+    int seconds_left() const { return actual_time_; }
+    BettingReadiness& readiness() { return readiness_; }
+    LiveRoundSocket& socket() { return socket_; }
+
+private:
+    void count_down(int seconds);
+    void open_betting_if_ready();
+
+    session::Visit& visit_;
+    Game game_;
+    const Stakes& stakes_;
+    Handlers handlers_;
+    LiveRoundSocket socket_;
+    BettingReadiness readiness_;
+    stage::Timer timer_;
+    int actual_time_ = 0;
+    bool betting_open_ = false;
+    std::vector<double> in_play_;
+};
+
+} // namespace quelmarin::games::wheel_card_race
