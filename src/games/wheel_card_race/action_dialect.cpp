@@ -44,8 +44,8 @@ Results read_results(const net::Json& list, Range range)
 
 bool holds_stray_number(const net::Json& list, Range range)
 {
-    return std::ranges::any_of(entries_of(list),
-                               [range](const net::Json& entry) { return entry.number() && !range.read(entry); });
+    return std::ranges::any_of(
+        entries_of(list), [range](const net::Json& entry) { return entry.number() && !range.read(entry); });
 }
 
 std::optional<Histories> read_spin_histories(const net::Json& message)
@@ -138,7 +138,8 @@ std::optional<DealResult> read_deal_result(const net::Json& message)
 }
 
 template <class Message>
-LiveRoundSocket::Route route(const QString& name, std::optional<Message> (*read)(const net::Json&), On<Message> handle)
+LiveRoundSocket::Route route(const QString& name, std::optional<Message> (*read)(const net::Json&),
+                             On<Message> handle)
 {
     return {name, [read, handle = std::move(handle)](const net::Json& json) {
                 if (const auto message = read(json))
@@ -158,7 +159,8 @@ void send_greeting(LiveRoundSocket& socket, const session::global& record)
                                   {"dev", record.game_type}});
 }
 
-void send_race_bets(LiveRoundSocket& socket, const session::global& record, std::span<const double> bet_values)
+void send_race_bets(LiveRoundSocket& socket, const session::global& record,
+                    std::span<const double> bet_values)
 {
     socket.send("Bet_values", {{"unique_id", record.game_count},
                                {"current_balance", record.player_credit},

@@ -12,7 +12,8 @@ inline constexpr Dialect dialect{.client_key = "action", .server_key = "message"
 // From the client
 
 void send_greeting(LiveRoundSocket& socket, const session::global& record);
-void send_race_bets(LiveRoundSocket& socket, const session::global& record, std::span<const double> bet_values);
+void send_race_bets(LiveRoundSocket& socket, const session::global& record,
+                    std::span<const double> bet_values);
 /// `play_details` holds the 24 stakes in wire order, `win_values` the side bets' return for each card.
 void send_andar_bahar_bets(LiveRoundSocket& socket, const session::global& record,
                            std::span<const double> play_details, std::span<const double> win_values);

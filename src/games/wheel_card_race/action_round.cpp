@@ -15,9 +15,10 @@ void ActionRound::begin(Handlers handlers)
 {
     handlers_ = std::move(handlers);
     refresh_balance();
-    socket_.open(game_.port, {.on_connect = [this] { action_dialect::send_greeting(socket_, visit_.sfs_global); },
-                              .routes = handlers_.routes,
-                              .on_lost = handlers_.on_socket_lost});
+    socket_.open(game_.port,
+                 {.on_connect = [this] { action_dialect::send_greeting(socket_, visit_.sfs_global); },
+                  .routes = handlers_.routes,
+                  .on_lost = handlers_.on_socket_lost});
 }
 
 void ActionRound::refresh_balance()
@@ -71,7 +72,8 @@ double ActionRound::total_in_play() const
 void ActionRound::count_down(int seconds)
 {
     actual_time_ = seconds;
-    timer_.start_counted(1s, seconds, [this] { handlers_.on_tick(--actual_time_); }, handlers_.on_time_up);
+    timer_.start_counted(
+        1s, seconds, [this] { handlers_.on_tick(--actual_time_); }, handlers_.on_time_up);
 }
 
 void ActionRound::open_betting_if_ready()

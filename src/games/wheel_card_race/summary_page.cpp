@@ -52,7 +52,8 @@ stage::Art row_art(const QRectF& row, bool shaded)
 {
     return {row,
             [=](QPainter& painter) {
-                ui::fill_box(painter, row.adjusted(0, 1, 0, -1), 7, ui::faded(Qt::white, shaded ? 0.07 : 0.025));
+                ui::fill_box(painter, row.adjusted(0, 1, 0, -1), 7,
+                             ui::faded(Qt::white, shaded ? 0.07 : 0.025));
             },
             ui::art_key("summary row", row.width(), row.height(), shaded)};
 }
@@ -67,8 +68,9 @@ stage::TextField& add_cell(stage::Node& parent, const QString& name, const Colum
 
 SummaryPage::SummaryPage(QSizeF size, const SummaryDesign& design)
     : Node(page_art(size)), design_(design), row_width_(size.width() - bar_room),
-      empty_note_(decorate(ui::label_art(stage::centred(row_width_, 30), "NO ROUNDS PLAYED YET", ui::caption_style(15)),
-                           {row_width_ / 2, size.height() / 2})),
+      empty_note_(decorate(
+          ui::label_art(stage::centred(row_width_, 30), "NO ROUNDS PLAYED YET", ui::caption_style(15)),
+          {row_width_ / 2, size.height() / 2})),
       historyscrlpane_(add<stage::ScrollPane>("historyscrlpane", {0, head_height},
                                               size - QSizeF(0, head_height + foot_gap + foot_height))),
       list_(historyscrlpane_.content().add(design.list)),

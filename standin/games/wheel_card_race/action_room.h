@@ -13,9 +13,9 @@ public:
     struct BetMessage {
         const char* name;
         const char* stakes_key;
-        const char* refusal = nullptr; ///< The answer to bets that are not taken, if the set has one.
+        const char* refusal; ///< The answer to bets that are not taken; null if the set has none.
     };
-    static constexpr BetMessage race_set{"Bet_values", "bet_values"};
+    static constexpr BetMessage race_set{"Bet_values", "bet_values", nullptr};
     static constexpr BetMessage andar_bahar_set{"bet_values", "play_details", "bet_failed"};
 
     struct Result {

@@ -15,8 +15,12 @@ std::vector<int> values_of(const std::vector<StackedChip>& chips)
 
 TEST(ChipStack, OneColumnSplitsGreedilyAndLeavesARemainderOfOneOut)
 {
-    const std::pair<double, std::vector<int>> cases[] = {
-        {1, {}}, {3, {2}}, {9, {5, 2, 2}}, {11, {10}}, {165, {100, 50, 10, 5}}, {1025, {500, 500, 10, 10, 5}}};
+    const std::pair<double, std::vector<int>> cases[] = {{1, {}},
+                                                         {3, {2}},
+                                                         {9, {5, 2, 2}},
+                                                         {11, {10}},
+                                                         {165, {100, 50, 10, 5}},
+                                                         {1025, {500, 500, 10, 10, 5}}};
     for (const auto& [value, chips] : cases)
         EXPECT_EQ(values_of(one_column(value)), chips) << value;
     EXPECT_EQ(one_column(9).back().position, QPointF(0, -2.01));
