@@ -1,15 +1,15 @@
 #include "app/client.h"
 
-#include "app/screen_table.h"
 #include "session/main_screen.h"
 
 namespace quelmarin::app {
 
-Client::Client(stage::Clock& clock, const platform::Ports& ports, const Settings& settings)
+Client::Client(stage::Clock& clock, const platform::Ports& ports, const Settings& settings,
+               std::vector<session::GameEntry> games)
     : ports_(ports), stage_(clock, ports.device),
       main_screen_(std::make_unique<session::MainScreen>(
           stage_, ports_, session::ConfigEndpoint{settings.config_base, settings.access_code},
-          screen_table()))
+          std::move(games)))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screen_table.h"
 #include "platform/ports.h"
 #include "stage/stage.h"
 
@@ -7,7 +8,6 @@
 
 namespace quelmarin::session {
 class MainScreen;
-struct global;
 } // namespace quelmarin::session
 
 namespace quelmarin::app {
@@ -23,7 +23,8 @@ Settings settings_from_environment();
 /// The whole client on any set of ports. Making it launches it.
 class Client {
 public:
-    Client(stage::Clock& clock, const platform::Ports& ports, const Settings& settings);
+    Client(stage::Clock& clock, const platform::Ports& ports, const Settings& settings,
+           std::vector<session::GameEntry> games = screen_table());
     ~Client();
 
     stage::Stage& stage() { return stage_; }

@@ -71,7 +71,7 @@ Rig::Rig(RigOptions options)
 
 void Rig::relaunch()
 {
-    client_.emplace(clock_, ports_.all, options_.client);
+    client_.emplace(clock_, ports_.all, options_.client, options_.games);
     settle();
 }
 

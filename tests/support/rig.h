@@ -48,6 +48,7 @@ struct RigOptions {
     /// The client's wall clock and random numbers follow its `start` and `seed` too.
     standin::Settings service;
     app::Settings client{standin::Addresses{}.http_base, service.access_code};
+    std::vector<session::GameEntry> games = app::screen_table();
     /// Holds the local stores; without it they are in memory.
     QString data_folder;
     /// Takes the place of the perfect network between client and stand-in.

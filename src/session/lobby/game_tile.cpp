@@ -10,12 +10,12 @@ namespace {
 using namespace ui;
 
 constexpr QRectF box = stage::centred(140, 172);
-constexpr double plate_height = 44;
+constexpr double plate_height = 47;
 constexpr QRectF cloth = box.adjusted(0, 0, 0, -plate_height);
 constexpr QRectF plate = box.adjusted(0, cloth.height(), 0, 0);
 constexpr double radius = 13;
 constexpr double shadow_blur = 7;
-constexpr double centrepiece_scale = 116.0 / 200;
+constexpr double centrepiece_scale = 114.0 / 200;
 constexpr double lift = 4;
 
 void draw_face(QPainter& painter, const Emblem& emblem, const QString& title)
@@ -31,9 +31,9 @@ void draw_face(QPainter& painter, const Emblem& emblem, const QString& title)
 
     painter.fillRect(plate, vertical_brush(palette::slate, palette::night));
     painter.fillRect(QRectF(plate.topLeft(), QSizeF(plate.width(), 1)), gold_brush());
-    stage::TextStyle style = value_style(13);
+    stage::TextStyle style = value_style(12.5);
     style.wrap = true;
-    stage::draw_text(painter, plate.adjusted(7, 1, -7, -2), title, style);
+    stage::draw_text(painter, plate.adjusted(11, 1, -11, -2), title, style);
 }
 
 stage::Art tile_art(const Emblem& emblem, const QString& title)

@@ -10,7 +10,7 @@ namespace {
 using namespace ui;
 
 constexpr auto version_symbol = "version_mc";
-constexpr QRectF card{820, 118, 440, 532};
+constexpr QRectF card{820, 130, 440, 508};
 
 /// A row of the form, `top` points below the card's upper edge.
 constexpr QRectF row(double top, double height)
@@ -21,9 +21,9 @@ constexpr QRectF row(double top, double height)
 
 constexpr QRectF name_row = row(136, 56);
 constexpr QRectF password_row = row(234, 56);
-constexpr QRectF toggle_row = row(304, 44);
-constexpr QRectF button_row = row(364, 60);
-constexpr QRectF message_row = row(436, 80);
+constexpr QRectF toggle_row = row(302, 44);
+constexpr QRectF message_row = row(346, 62);
+constexpr QRectF button_row = row(412, 60);
 
 stage::Art card_art()
 {
@@ -61,7 +61,7 @@ Button& add_toggle(stage::Node& form)
 
 stage::TextStyle message_line_style()
 {
-    stage::TextStyle style = message_style(17);
+    stage::TextStyle style = message_style(16);
     style.wrap = true;
     return style;
 }
