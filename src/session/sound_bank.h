@@ -47,6 +47,15 @@ inline constexpr stage::Sound for_win{"for_win_sound"};
 inline constexpr stage::Sound for_los{"for_lose_sound"};
 inline constexpr stage::Sound wheel_snd{"tripple_wheel"};
 
+// The timed variant of the target wheel
+inline constexpr stage::Sound click_snd_ftp{"click_snd_ftp"};
+inline constexpr stage::Sound clr_snd_ftp{"clr_snd_ftp"};
+inline constexpr stage::Sound bet_snd_ftp{"bet_snd_ftp"};
+inline constexpr stage::Sound ftp_wheel_snd{"ftp_wheel_snd"};
+inline constexpr stage::Sound ftp_win_snd{"ftp_win_snd"};
+inline constexpr stage::Sound ftp_lose_snd{"ftp_lose_snd"};
+inline constexpr stage::Sound tic_snd_ftp{"tic_snd_ftp"};
+
 // Double chance
 inline constexpr stage::Sound drum90{"spinSound"};
 inline constexpr stage::Sound cling_snd{"cling_sound"};

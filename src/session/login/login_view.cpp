@@ -61,7 +61,7 @@ Button& add_toggle(stage::Node& form)
 
 stage::TextStyle message_line_style()
 {
-    stage::TextStyle style = message_style(16);
+    stage::TextStyle style = message_style(15);
     style.wrap = true;
     return style;
 }

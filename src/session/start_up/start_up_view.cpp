@@ -4,7 +4,6 @@
 #include "stage/stage.h"
 #include "ui/effects.h"
 #include "ui/paint.h"
-#include "ui/windows.h"
 
 namespace quelmarin::session {
 namespace {
@@ -18,17 +17,31 @@ stage::Clip& add_connecting_sign(stage::Node& root)
     return sign;
 }
 
-ui::Notice no_service()
+/// Takes the place of the connecting sign, under the name.
+stage::Clip& add_alert(stage::Node& root)
 {
-    return {ui::icon::network, "No Connection", "The game service could not be reached.", "TAP TO EXIT"};
+    stage::Art art = ui::panel_art(stage::centred(560, 96));
+    art.draw = [draw_card = art.draw](QPainter& painter) {
+        stage::TextStyle action = ui::caption_style(13, ui::align_left);
+        action.ink = ui::palette::gold;
+        draw_card(painter);
+        ui::draw_icon(painter, ui::icon::network, {-248, -24, 48, 48}, ui::palette::warning);
+        stage::draw_text(painter, {-176, -32, 432, 36}, "The game service could not be reached.",
+                         ui::message_style(21, ui::align_left));
+        stage::draw_text(painter, {-176, 6, 432, 24}, "TAP TO EXIT", action);
+    };
+
+    auto& alert = root.add<stage::Clip>("alert_msg", {middle, 640});
+    alert.set_art(std::move(art));
+    alert.hide();
+    return alert;
 }
 
 } // namespace
 
 StartUpView::StartUpView(stage::Node& root)
     : brand(add_brand(root, {middle, 236})), connecting_mc(add_connecting_sign(root)),
-      alert_msg(root.add<ui::Overlay>("alert_msg", {}, no_service())),
-      closeLoader(add_exit_button(root, "closeLoader"))
+      alert_msg(add_alert(root)), closeLoader(add_exit_button(root, "closeLoader"))
 {
 }
 
