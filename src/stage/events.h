@@ -27,7 +27,7 @@ struct PointerEvent {
     Kind kind;
     QPointF position; ///< On the stage.
     double notches = 0;
-    bool bubbles = true;    ///< Clear it to keep the event from the node's ancestors.
+    bool bubbles = true;     ///< Clear it to keep the event from the node's ancestors.
     bool ends_click = false; ///< Set it on a drag to keep the release from being a click.
 };
 
