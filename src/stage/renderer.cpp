@@ -57,6 +57,20 @@ QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, con
     return box ? pixels_within(transform.mapRect(*box), outer) : outer;
 }
 
+void draw_filtered(QPainter& painter, const QImage& pixels, const QTransform& transform, const QRect& clip)
+{
+    // Qt deals a taller fill out to its thread pool, which costs more than the fill itself.
+    constexpr int strip_height = 64;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int top = clip.top(); top <= clip.bottom(); top += strip_height) {
+        painter.setClipRect(clip & QRect(clip.left(), top, clip.width(), strip_height));
+        painter.setWorldTransform(transform);
+        painter.drawImage(pixels.offset(), pixels);
+        painter.setWorldTransform({});
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
 } // namespace
 
 void Renderer::resize(QSize pixels)
@@ -214,21 +228,18 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
 {
     refresh_pixels(node, inherited.zooming);
     const Node::Painted& painted = node.painted_;
-    painter.setClipRect(inherited.clip & painted.own);
+    const QRect clip = inherited.clip & painted.own;
     painter.setOpacity(inherited.opacity);
 
     if (is_upright(painted.transform) && nearly_equal(painted.pixel_scale, axis_scales(painted.transform))) {
         // Snapped to whole pixels: a plain copy, and as sharp as it was drawn.
+        painter.setClipRect(clip);
         painter.drawImage(snapped_origin(painted.transform) + painted.pixels.offset(), painted.pixels);
         return;
     }
     const QSizeF scale = painted.pixel_scale;
-    painter.setWorldTransform(QTransform::fromScale(1 / scale.width(), 1 / scale.height()) *
-                              painted.transform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(painted.pixels.offset(), painted.pixels);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setWorldTransform({});
+    draw_filtered(painter, painted.pixels,
+                  QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
 }
 
 void Renderer::refresh_pixels(Node& node, bool zooming)
