@@ -23,6 +23,8 @@ void draw_dial_ring(QPainter& painter, double radius, double share, bool warning
     painter.drawArc(disc(middle), 90 * 16, qRound(-360 * 16 * std::min(share, 1.0)));
 }
 
+} // namespace
+
 stage::Art tile_art(QSizeF size, const QColor& colour, bool newest)
 {
     const QRectF box = stage::centred(size.width(), size.height());
@@ -40,8 +42,6 @@ stage::Art tile_art(QSizeF size, const QColor& colour, bool newest)
             },
             art_key("tile", size.width(), size.height(), colour.rgba(), int{newest})};
 }
-
-} // namespace
 
 stage::Art dial_art(double radius, double share, bool warning)
 {

@@ -41,6 +41,9 @@ private:
     int seconds_left_;
 };
 
+/// The plate of a result, for a strip whose texts are its own. The newest wears a gold frame.
+stage::Art tile_art(QSizeF size, const QColor& colour, bool newest);
+
 struct TileDesign {
     QString text_name = "txt";
     QSizeF size{40, 40};

@@ -1,0 +1,271 @@
+#include "games/live_roulette/live_roulette_game.h"
+
+#include "games/live_roulette/exchange/port_init.h"
+#include "games/live_roulette/round_messages.h"
+#include "net/numbers.h"
+#include "session/sound_bank.h"
+
+namespace quelmarin::games::live_roulette {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Message = RoundView::Message;
+
+constexpr QColor winning_green{51, 255, 0};
+constexpr auto waiting_prompt = "Wait for the next round";
+
+} // namespace
+
+LiveRouletteGame::LiveRouletteGame(session::Visit& visit, const Edition& edition)
+    : RouletteScreen(visit, edition), round_view_(view_, edition),
+      readiness_(sfs_global_, {.least = close_of_bets + 1, .most = edition.round_length}),
+      socket_(visit, hello_dialect), timer_(visit.clock), hstArray_(HistoryStrip::slot_count)
+{
+    // As the lobby showed it, until the first refresh.
+    view_.player_credit_txt.set_text(net::two_decimals(sfs_global_.player_credit));
+    view_.show_prompt("Joining the table…");
+    view_.refresh->on_click = [this] { credit_refresh_fn(); };
+    socketConnect_fn();
+}
+
+// The socket
+
+void LiveRouletteGame::socketConnect_fn()
+{
+    socket_.open(sfs_global_.*edition_.port,
+                 {.on_connect = [this] { socketOnConnect_fn(); },
+                  .routes = {{"initial_start", [this](const net::Json& message) { join_round(message); }},
+                             {"start_timer", [this](const net::Json& message) { start_round(message); }},
+                             {"history", [this](const net::Json& message) { replace_history(message); }},
+                             {"bet_ok", [this](const net::Json&) { flash_message(Message::bets_accepted); }},
+                             {"roll_no", [this](const net::Json& message) { store_result(message); }}},
+                  .on_lost = [this] { fail(Failure::network); }});
+}
+
+void LiveRouletteGame::socketOnConnect_fn()
+{
+    getServerValues_fn();
+    socket_.send("initial_start", {{"game_key", sfs_global_.game_key}});
+}
+
+void LiveRouletteGame::join_round(const net::Json& message)
+{
+    const auto join = Join::read(message);
+    if (!join)
+        return;
+    clear_win_line();
+    timeFix_ = join->seconds_gone;
+    remTime_ = edition_.round_length - timeFix_;
+    readiness_.round_received();
+    if (remTime_ > 0) {
+        start_countdown();
+        if (join->result)
+            winNo_ = join->result;
+    } else {
+        round_view_.show_message(Message::wait_for_round);
+    }
+    if (remTime_ <= close_of_bets)
+        view_.show_prompt(waiting_prompt);
+    check_enable();
+    replace_history(message);
+}
+
+void LiveRouletteGame::start_round(const net::Json& message)
+{
+    // The server is ahead of the countdown. Stakes that it has played would go out a second time.
+    if (stakes_sent_ && timer_.running())
+        timerComplete_fn();
+
+    round_view_.refund.hide();
+    show_home_and_refresh(true);
+    readiness_.round_received();
+    timeFix_ = 0;
+    remTime_ = edition_.round_length;
+    table_.reset_coin_val();
+    round_view_.removeMsg();
+    wheel_.removeMovingCoins_fn();
+    check_enable();
+    start_countdown();
+    replace_history(message);
+}
+
+void LiveRouletteGame::store_result(const net::Json& message)
+{
+    const auto roll = Roll::read(message);
+    if (!roll)
+        return;
+    winNo_ = roll->result;
+    if (roll->total_bet > 0)
+        sfs_global_.game_summary.push_back(
+            {.id = round_id("RT6"), .bet = roll->total_bet, .won = roll->win_amount});
+}
+
+void LiveRouletteGame::replace_history(const net::Json& message)
+{
+    hstArray_ = read_history(message);
+    view_.hist_pan.displayHistory_fn(hstArray_);
+}
+
+// The round
+
+void LiveRouletteGame::check_enable()
+{
+    if (stakes_sent_ || !readiness_.may_open(remTime_))
+        return;
+    view_.Total_won_txt.clear();
+    table_.addBetting_fn();
+}
+
+void LiveRouletteGame::start_countdown()
+{
+    timer_.start_counted(1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
+    round_view_.show_time(edition_.round_length);
+}
+
+void LiveRouletteGame::displayTimer_fn()
+{
+    remTime_ = edition_.round_length - (timer_.ticks() + timeFix_);
+    round_view_.show_time(remTime_);
+    if (remTime_ == last_chance_mark)
+        flash_message(Message::last_chance);
+    if (remTime_ == close_of_bets) {
+        view_.msg_minimum.hide();
+        sendValues();
+    }
+}
+
+void LiveRouletteGame::sendValues()
+{
+    clear_win_line();
+    readiness_.clear();
+    winNo_.reset();
+    socket_.send("values", {{"uid", sfs_global_.player_id},
+                            {"uniqid", sfs_global_.game_count},
+                            {"dev", sfs_global_.game_type},
+                            {"total_bet", sfs_global_.total_bet},
+                            {"current_balance", sfs_global_.player_credit},
+                            {"bet_values", net::json_array(table_.bet_values())},
+                            {"win_values", net::json_array(table_.win_values())},
+                            {"agent_id", sfs_global_.game_agent},
+                            {"stock_id", sfs_global_.game_stockey}});
+    stakes_sent_ = sfs_global_.total_bet > 0;
+    visit_.sounds.play(session::sound_bank::s2w_noMre_bets_snd);
+    table_.removeBetting_fn();
+    view_.show_prompt("No more bets");
+    show_home_and_refresh(false);
+}
+
+void LiveRouletteGame::timerComplete_fn()
+{
+    timer_.stop();
+    round_view_.hide_time();
+    if (!winNo_) {
+        refund_round();
+        return;
+    }
+    table_.assignRebetValues_fn();
+    wheel_.rotateBall_fn(*winNo_, [this, result = *winNo_] { show_final_result(result); });
+    show_home_and_refresh(false);
+}
+
+void LiveRouletteGame::show_final_result(int result)
+{
+    const bool played = std::exchange(stakes_sent_, false);
+    const double win = played ? table_.return_on(result) : 0;
+    // Chips that were never sent belong to a round that began during the spin, and stay for that one.
+    if (played || sfs_global_.total_bet == 0)
+        table_.winCoins_fn(result);
+
+    hstArray_.erase(hstArray_.begin());
+    hstArray_.emplace_back(result);
+    view_.hist_pan.displayHistory_fn(hstArray_);
+    view_.Total_won_txt.set_colour(win > 0 ? winning_green : Qt::white);
+    wheel_.show_win(win);
+    view_.show_prompt(waiting_prompt);
+    getServerValues_fn();
+}
+
+void LiveRouletteGame::refund_round()
+{
+    stakes_sent_ = false;
+    round_view_.refund.show();
+    table_.resetToZero_fn();
+    view_.show_prompt(waiting_prompt);
+    getServerValues_fn();
+}
+
+// The balance
+
+void LiveRouletteGame::getServerValues_fn()
+{
+    port_init(
+        visit_, {.game_code = edition_.game_code}, [this] { serverValuesComplete_fn(); },
+        [this](Failure failure) { fail(failure); });
+}
+
+void LiveRouletteGame::serverValuesComplete_fn()
+{
+    // Chips that the server has not heard of stay taken off, or clearing them would make points.
+    if (!stakes_sent_)
+        sfs_global_.player_credit -= sfs_global_.total_bet;
+    view_.show_credit(sfs_global_.player_credit);
+    view_.hand_id.set_text(round_id(edition_.game_code));
+    wheel_.removeMovingCoins_fn();
+    show_home_and_refresh(true);
+    check_enable();
+}
+
+void LiveRouletteGame::credit_refresh_fn()
+{
+    visit_.post(sfs_global_.sfs_refresh_credit, {{"game_code", edition_.game_code}},
+                [this](const net::Reply& reply) { refresh_Complete_fn(reply); }, {});
+}
+
+void LiveRouletteGame::refresh_Complete_fn(const net::Reply& reply)
+{
+    if (!reply.granted() && !reply.unreadable()) {
+        fail(failure_of(reply));
+        return;
+    }
+    // Once the stakes are out, there is no telling whether this balance has paid for them.
+    const auto balance = reply["balance"].number();
+    if (!balance || stakes_sent_)
+        return;
+    sfs_global_.player_credit = *balance - sfs_global_.total_bet;
+    view_.show_credit(sfs_global_.player_credit);
+    table_.offer_rebet();
+}
+
+QString LiveRouletteGame::round_id(const QString& infix) const
+{
+    return net::plain(sfs_global_.player_id) + infix + net::plain(sfs_global_.game_count);
+}
+
+void LiveRouletteGame::clear_win_line()
+{
+    view_.Total_won_txt.clear();
+    view_.Total_won_txt.set_colour(Qt::white);
+}
+
+void LiveRouletteGame::flash_message(Message message)
+{
+    round_view_.show_message(message);
+    visit_.delayed.after(1s, [this] { round_view_.removeMsg(); });
+}
+
+void LiveRouletteGame::show_home_and_refresh(bool shown)
+{
+    view_.home_btn.set_visible(shown);
+    view_.refresh->set_visible(shown);
+}
+
+void LiveRouletteGame::stop_playing()
+{
+    socket_.close();
+    timer_.stop();
+    // A balance that is still on its way must not open betting under an overlay.
+    readiness_.clear();
+}
+
+} // namespace quelmarin::games::live_roulette
