@@ -1,5 +1,7 @@
 #include "app/screen_table.h"
 
+#include "games/live_roulette/modules.h"
+
 namespace quelmarin::app {
 namespace {
 
@@ -43,7 +45,7 @@ std::vector<session::GameEntry> screen_table()
             .request = smart_init,
             .loading_text = "Loading Blue Roulette...",
             .button = LobbyButton{"Btn_BlueRlt", 5, "DAREVIZ IREV IDOZUDIZ"},
-            .module = {},
+            .module = games::live_roulette::blue_roulette(),
         },
         {
             .code = "G-15",
@@ -51,7 +53,7 @@ std::vector<session::GameEntry> screen_table()
             .request = smart_init,
             .loading_text = "Loading Green Roulette...",
             .button = LobbyButton{"Btn_GreenRlt", 4, "ZOZUVID UVIVU DUDARIVA"},
-            .module = {},
+            .module = games::live_roulette::green_roulette(),
         },
         {
             .code = "G-25",
@@ -60,7 +62,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Roulette Spin...",
             .button = LobbyButton{"Btn_rouletteSpin", 14, "ROULETTE SPIN"},
             .histories = {results},
-            .module = {},
+            .module = games::live_roulette::roulette_spin(),
         },
         {
             .code = "G-18",

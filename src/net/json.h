@@ -30,6 +30,9 @@ public:
     /// Absent or null.
     bool missing() const { return value_.isUndefined() || value_.isNull(); }
 
+    /// The same value, but missing if it is a text: for a key at which "17" is not 17.
+    Json unquoted() const { return value_.isString() ? Json() : *this; }
+
     /// A number or a numeric text, small enough that its whole part is exact.
     std::optional<double> number() const;
     /// Such a number that is not negative: a stake, a win.

@@ -54,6 +54,8 @@ void LiveRouletteGame::join_round(const net::Json& message)
     const auto join = Join::read(message);
     if (!join)
         return;
+    if (edition_.round_length - join->seconds_gone > close_of_bets)
+        end_overtaken_round();
     clear_win_line();
     timeFix_ = join->seconds_gone;
     remTime_ = edition_.round_length - timeFix_;
@@ -73,10 +75,7 @@ void LiveRouletteGame::join_round(const net::Json& message)
 
 void LiveRouletteGame::start_round(const net::Json& message)
 {
-    // The server is ahead of the countdown. Stakes that it has played would go out a second time.
-    if (stakes_sent_ && timer_.running())
-        timerComplete_fn();
-
+    end_overtaken_round();
     round_view_.refund.hide();
     show_home_and_refresh(true);
     readiness_.round_received();
@@ -117,6 +116,18 @@ void LiveRouletteGame::check_enable()
     table_.addBetting_fn();
 }
 
+/// A new round may begin before the countdown has ended. Left on the board, the stakes that the
+/// server has already played would go out a second time.
+void LiveRouletteGame::end_overtaken_round()
+{
+    if (!stakes_sent_ || !timer_.running())
+        return;
+    if (sfs_global_.total_bet > 0)
+        timerComplete_fn();
+    else
+        stakes_sent_ = false;
+}
+
 void LiveRouletteGame::start_countdown()
 {
     timer_.start_counted(1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
@@ -149,7 +160,7 @@ void LiveRouletteGame::sendValues()
                             {"win_values", net::json_array(table_.win_values())},
                             {"agent_id", sfs_global_.game_agent},
                             {"stock_id", sfs_global_.game_stockey}});
-    stakes_sent_ = sfs_global_.total_bet > 0;
+    stakes_sent_ = true;
     visit_.sounds.play(session::sound_bank::s2w_noMre_bets_snd);
     table_.removeBetting_fn();
     view_.show_prompt("No more bets");

@@ -24,6 +24,7 @@ private:
 
     // The round
     void check_enable();
+    void end_overtaken_round();
     void start_countdown();
     void displayTimer_fn();
     void sendValues();
@@ -51,7 +52,7 @@ private:
     int remTime_ = 0;
     std::optional<int> winNo_;
     net::History hstArray_;
-    /// The server has the stakes that are on the board. Only such stakes can win, and they must
+    /// The record has gone out, and its round is not over. Only its stakes can win, and they must
     /// neither change nor go out again.
     bool stakes_sent_ = false;
 };

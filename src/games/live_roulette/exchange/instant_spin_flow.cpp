@@ -32,7 +32,7 @@ bool InstantSpinFlow::take_outcome(const net::Json& reply)
 {
     const auto balance = reply["balance"].number();
     const auto play_count = reply["play_count"].number();
-    const auto result = reply["win_number"].integer(0, game_.highest_result);
+    const auto result = reply["win_number"].unquoted().integer(0, game_.highest_result);
     const auto win = reply["total_coupon_amount"].amount();
     const auto bonus = reply["bonus"].amount();
     if (!balance || !play_count || !result || !win || (game_.has_bonus && !bonus))

@@ -72,6 +72,18 @@ stage::Art minimum_notice_art()
     return art;
 }
 
+/// A button that is hidden while it cannot act, over a faint copy that keeps its place.
+ui::Button& add_hiding_button(stage::Node& parent, const QString& name, QPointF centre,
+                              const ui::ButtonDesign& design)
+{
+    ui::ButtonDesign faint = design;
+    faint.frames = ui::frames::plain();
+    auto& copy = parent.add<ui::Button>({}, centre, faint);
+    copy.set_dimmed(true);
+    copy.set_pointer_transparent(true);
+    return parent.add<ui::Button>(name, centre, design);
+}
+
 ui::Button& add_action(ui::BottomBar& bar, const QString& name, ui::ButtonDesign design)
 {
     ui::Button& button = add_hiding_button(bar, name, bar.reserve(design.size.width()).center(), design);
@@ -119,17 +131,6 @@ std::vector<ui::ChipButton*> add_chip_buttons(ui::BottomBar& bar, const Edition&
 }
 
 } // namespace
-
-ui::Button& add_hiding_button(stage::Node& parent, const QString& name, QPointF centre,
-                              const ui::ButtonDesign& design)
-{
-    ui::ButtonDesign faint = design;
-    faint.frames = ui::frames::plain();
-    auto& copy = parent.add<ui::Button>({}, centre, faint);
-    copy.set_dimmed(true);
-    copy.set_pointer_transparent(true);
-    return parent.add<ui::Button>(name, centre, design);
-}
 
 TableView::TableView(stage::Node& root, const Edition& edition)
     : table(add_table(root, edition.cloth)), wheel(table.add<WheelView>("wheel", wheel_centre, edition.wood)),

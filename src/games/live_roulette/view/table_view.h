@@ -11,10 +11,6 @@
 
 namespace quelmarin::games::live_roulette {
 
-/// Adds a button that a game hides while it cannot act, over a faint copy that keeps its place.
-ui::Button& add_hiding_button(stage::Node& parent, const QString& name, QPointF centre,
-                              const ui::ButtonDesign& design);
-
 /// All that the three tables have in common, as it looks at entry. The members are built in the order
 /// in which they stand here: from back to front, and along each bar from the right.
 class TableView {
