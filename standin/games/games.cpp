@@ -1,5 +1,6 @@
 #include "standin/games/games.h"
 
+#include "standin/games/live_roulette/live_roulette.h"
 #include "standin/games/wheel_card_race/spin_wheels.h"
 
 namespace quelmarin::standin {
@@ -7,6 +8,7 @@ namespace quelmarin::standin {
 /// One line for each family of games.
 void open_games(House& house)
 {
+    open_live_roulette(house);
     open_spin_wheels(house);
 }
 

@@ -105,8 +105,8 @@ void BettingTable::arm_positions(bool open)
         stage::Clip& spot = view_.board.spot(position);
         spot.on_click = while_open(open, [this, position] { addCoin_fn(std::array{position}); });
         spot.on_right_press = while_open(open, [this, position] { rgtClick_rmvCoin_fn(position); });
-        spot.on_over =
-            while_open(open, [this, position] { view_.board.glowPositions_fn(positions_[position].numbers); });
+        spot.on_over = while_open(
+            open, [this, position] { view_.board.glowPositions_fn(positions_[position].numbers); });
     }
 }
 
@@ -272,7 +272,8 @@ void BettingTable::board_emptied()
 
 void BettingTable::show_stake_buttons(bool shown)
 {
-    for (ui::Button* button : {&view_.doubleUp_btn, &view_.remove_btn, &view_.clearAllBet_btn, view_.Spin_btn})
+    for (ui::Button* button :
+         {&view_.doubleUp_btn, &view_.remove_btn, &view_.clearAllBet_btn, view_.Spin_btn})
         if (button)
             button->set_visible(shown);
 }

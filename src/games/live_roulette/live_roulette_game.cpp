@@ -130,7 +130,8 @@ void LiveRouletteGame::end_overtaken_round()
 
 void LiveRouletteGame::start_countdown()
 {
-    timer_.start_counted(1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
+    timer_.start_counted(
+        1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
     round_view_.show_time(edition_.round_length);
 }
 

@@ -19,7 +19,8 @@ void draw_badge(QPainter& painter, const Edition& edition)
     ui::dial_art(radius, edition.live() ? edition.round_length / 60.0 : 1, false).draw(painter);
     painter.restore();
     if (edition.live())
-        stage::draw_text(painter, ui::disc(radius), QString::number(edition.round_length), ui::value_style(25));
+        stage::draw_text(painter, ui::disc(radius), QString::number(edition.round_length),
+                         ui::value_style(25));
     else
         ui::draw_icon(painter, ui::icon::refresh, ui::disc(17));
 }
@@ -28,7 +29,8 @@ session::GameModule module_of(const Edition& edition, const session::ScreenMaker
 {
     const auto draw_emblem = [edition](QPainter& painter) {
         constexpr auto radii = ui::RouletteRadii::of_rim(91);
-        ui::draw_roulette_wheel(painter, radii, roulette::pockets_of(roulette::EuropeanBoard()), edition.wood);
+        ui::draw_roulette_wheel(painter, radii, roulette::pockets_of(roulette::EuropeanBoard()),
+                                edition.wood);
         painter.translate(60, 58);
         draw_badge(painter, edition);
     };

@@ -124,8 +124,8 @@ stage::Art lit_art(const QPainterPath& outline, std::size_t spot)
     return {ui::grown(outline.boundingRect(), 3),
             [outline](QPainter& painter) {
                 painter.fillPath(outline, ui::faded(ui::palette::pale_gold, 0.3));
-                painter.strokePath(outline,
-                                   QPen(ui::palette::pale_gold, 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+                painter.strokePath(
+                    outline, QPen(ui::palette::pale_gold, 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
             },
             ui::art_key("racetrack-lit", spot)};
 }

@@ -43,16 +43,19 @@ RoundView::RoundView(TableView& view, const Edition& edition)
                             message_art("No Result", "The stakes of this round are refunded"))),
       round_length_(edition.round_length), needle_(view.table.add("needle", dial_centre)),
       Timer_Anim_(needle_.add<stage::Clip>("Timer_Anim", {}, round_length_)),
-      display_txt_(ui::add_text(needle_, "display_txt", stage::centred(53, dial_radius), ui::value_style(29))),
+      display_txt_(
+          ui::add_text(needle_, "display_txt", stage::centred(53, dial_radius), ui::value_style(29))),
       message_(view.table.add<stage::Clip>(edition.named("Msg"), TableView::wheel_centre, message_frames))
 {
     Timer_Anim_.set_pose([this](int seconds_gone) {
         const int left = round_length_ - seconds_gone;
-        Timer_Anim_.set_art(ui::dial_art(dial_radius, left / static_cast<double>(round_length_), left <= close_of_bets));
+        Timer_Anim_.set_art(
+            ui::dial_art(dial_radius, left / static_cast<double>(round_length_), left <= close_of_bets));
     });
     message_.set_pose([this](int frame) { message_.set_art(message_art(static_cast<Message>(frame))); });
     // The stakes stand on their chips here, so the tip that would tell them never shows.
-    for (stage::Node* node : {&refund, &needle_, static_cast<stage::Node*>(&message_), &view.table.add("value_tip")})
+    for (stage::Node* node :
+         {&refund, &needle_, static_cast<stage::Node*>(&message_), &view.table.add("value_tip")})
         node->hide();
 }
 

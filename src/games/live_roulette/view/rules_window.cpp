@@ -19,12 +19,15 @@ QStringList row_of(const QString& bet, const Terms& terms)
 std::vector<QStringList> payout_rows(const Edition& edition)
 {
     using enum roulette::BetKind;
-    std::vector<QStringList> rows{
-        row_of("Straight up", terms_of(straight)),   row_of("Split", terms_of(split)),
-        row_of("Trio", terms_of(trio)),              row_of("Street", terms_of(street)),
-        row_of("Corner", terms_of(corner)),          row_of("Line", terms_of(line)),
-        row_of("Column", terms_of(column)),          row_of("Dozen", terms_of(dozen)),
-        row_of("Even chance", terms_of(even_chance))};
+    std::vector<QStringList> rows{row_of("Straight up", terms_of(straight)),
+                                  row_of("Split", terms_of(split)),
+                                  row_of("Trio", terms_of(trio)),
+                                  row_of("Street", terms_of(street)),
+                                  row_of("Corner", terms_of(corner)),
+                                  row_of("Line", terms_of(line)),
+                                  row_of("Column", terms_of(column)),
+                                  row_of("Dozen", terms_of(dozen)),
+                                  row_of("Even chance", terms_of(even_chance))};
     if (edition.live()) {
         rows.push_back(row_of("Racetrack number", terms_of_racetrack(0)));
         std::size_t spot = number_count;

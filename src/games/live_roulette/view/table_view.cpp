@@ -65,7 +65,8 @@ stage::Art minimum_notice_art()
     art.draw = [=, draw_panel = art.draw](QPainter& painter) {
         draw_panel(painter);
         ui::draw_icon(painter, ui::icon::warning, {box.left() + 20, -19, 38, 38}, ui::gold_ink());
-        stage::draw_text(painter, box.adjusted(72, 14, -16, -40), text, ui::message_style(20, ui::align_left));
+        stage::draw_text(painter, box.adjusted(72, 14, -16, -40), text,
+                         ui::message_style(20, ui::align_left));
         stage::draw_text(painter, box.adjusted(72, 52, -16, -16), "CHOOSE A LARGER CHIP · TAP TO CLOSE",
                          ui::caption_style(12, ui::align_left));
     };
@@ -123,8 +124,9 @@ std::vector<ui::ChipButton*> add_chip_buttons(ui::BottomBar& bar, const Edition&
     std::vector<ui::ChipButton*> buttons;
     for (int index = 0; const int value : chip_values) {
         const QString live_number = index == 0 ? "01" : QString::number(10 + index);
-        buttons.push_back(&bar.add<ui::ChipButton>("coin" + (edition.live() ? live_number : QString::number(index)),
-                                                   first + QPointF(pitch * index, 0), value, chip_radius));
+        buttons.push_back(
+            &bar.add<ui::ChipButton>("coin" + (edition.live() ? live_number : QString::number(index)),
+                                     first + QPointF(pitch * index, 0), value, chip_radius));
         ++index;
     }
     return buttons;
@@ -137,7 +139,8 @@ TableView::TableView(stage::Node& root, const Edition& edition)
       wheel2(table.add<ResultWheelView>("wheel2", result_wheel_centre, edition.wood)),
       winval_timer_txt(ui::add_text(table, "winval_timer_txt", result_number_box, ui::value_style(48))),
       Total_won_txt(ui::add_text(table, "Total_won_txt", win_line_box, ui::value_style(24, Qt::white))),
-      hist_pan(table.add<HistoryStrip>(edition.named("hist_pan"), {edition.live() ? 628.0 : 668.0, history_y})),
+      hist_pan(
+          table.add<HistoryStrip>(edition.named("hist_pan"), {edition.live() ? 628.0 : 668.0, history_y})),
       board(table.add<BoardView>({})), tip(table.add("tip", {}, result_marker_art())),
 
       top_bar(root.add<ui::TopBar>({}, {}, edition.title)), home_btn(add_home(top_bar)),
@@ -152,12 +155,12 @@ TableView::TableView(stage::Node& root, const Edition& edition)
       Spin_btn(edition.live() ? nullptr : &add_action(bottom_bar, edition.named("Spin_btn"), spin_design())),
       rebet_btn(add_action(bottom_bar, edition.named("rebet_btn"), action("REBET", ui::icon::repeat))),
       doubleUp_btn(add_action(bottom_bar, edition.named("doubleUp_btn"), action("DOUBLE", ui::icon::coins))),
-      clearAllBet_btn(add_action(bottom_bar, edition.named("clearAllBet_btn"), action("CLEAR", ui::icon::trash))),
+      clearAllBet_btn(
+          add_action(bottom_bar, edition.named("clearAllBet_btn"), action("CLEAR", ui::icon::trash))),
       remove_btn(add_action(bottom_bar, edition.named("remove_btn"), action("ERASE", ui::icon::eraser))),
       chip_buttons(add_chip_buttons(bottom_bar, edition)),
 
-      lifted_chips(root.add({})),
-      coins(table.add<ui::CoinShower>({}, wheel_centre, QSizeF(440, 440))),
+      lifted_chips(root.add({})), coins(table.add<ui::CoinShower>({}, wheel_centre, QSizeF(440, 440))),
       msg_minimum(root.add(edition.minimum_notice, wheel_centre + QPointF(0, 150), minimum_notice_art())),
       rules(root.add<RulesWindow>("rules", {}, edition)),
       gameunavailable(root.add<ui::Overlay>("gameunavailable", {}, ui::notice::game_unavailable())),

@@ -33,13 +33,14 @@ stage::Art result_ring_art(const QColor& wood)
 /// Darkens both ends, so that the ring seems to come out of the panel and go back into it.
 stage::Art vignette_art()
 {
-    return {ResultWheelView::box, [](QPainter& painter) {
-                const QRectF box = ResultWheelView::box;
-                const QColor clear = ui::faded(ui::palette::well, 0);
-                QLinearGradient shade(box.topLeft(), box.topRight());
-                shade.setStops({{0, ui::palette::well}, {0.36, clear}, {0.64, clear}, {1, ui::palette::well}});
-                painter.fillRect(ui::grown(box, 1), shade);
-            }};
+    return {
+        ResultWheelView::box, [](QPainter& painter) {
+            const QRectF box = ResultWheelView::box;
+            const QColor clear = ui::faded(ui::palette::well, 0);
+            QLinearGradient shade(box.topLeft(), box.topRight());
+            shade.setStops({{0, ui::palette::well}, {0.36, clear}, {0.64, clear}, {1, ui::palette::well}});
+            painter.fillRect(ui::grown(box, 1), shade);
+        }};
 }
 
 } // namespace
