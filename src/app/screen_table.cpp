@@ -1,5 +1,6 @@
 #include "app/screen_table.h"
 
+#include "games/coupon_roulette/modules.h"
 #include "games/live_roulette/modules.h"
 
 namespace quelmarin::app {
@@ -28,7 +29,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Divuvazidoz...",
             .button = LobbyButton{"Btn_Divuvazidoz_american", 8, "FUN ROULETTE AMERICAN"},
             .histories = {results},
-            .module = {},
+            .module = games::roulette::double_zero_module(),
         },
         {
             .code = "G-20",
@@ -37,7 +38,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Divuvazidoz...",
             .button = LobbyButton{"Btn_Divuvazidoz", 9, "FUN ROULETTE"},
             .histories = {results},
-            .module = {},
+            .module = games::roulette::single_zero_module(),
         },
         {
             .code = "G-16",

@@ -65,7 +65,8 @@ void draw_box(QPainter& painter, const BetPosition& position, const SpotPlace& p
     painter.save();
     painter.translate(place.chip);
     painter.scale(1, 1 / stretch);
-    draw_lettering(painter, position, place.area.boundingRect().size(), number_size);
+    const QRectF box = place.area.boundingRect();
+    draw_lettering(painter, position, {box.width(), box.height() * stretch}, number_size);
     painter.restore();
 }
 

@@ -11,6 +11,7 @@ using Layer = SpotPlace::Layer;
 
 /// The share of a cell that the lines around it take as their target, both sides together.
 constexpr double line_share = 0.42;
+constexpr double zero_point = 16; ///< How far a zero's tip stands out, in points.
 constexpr std::array even_chance_order{"first_1to18", "even", "red", "black", "odd", "first_19to36"};
 
 bool is_zero(int number)
@@ -96,7 +97,7 @@ private:
     {
         const double y = centre(number).y();
         const double reach = two_zeros_ ? 0.75 : 1.5;
-        const double shoulder = -zero_ * 0.7;
+        const double shoulder = zero_point / measures_.cell.width() - zero_;
         QPainterPath area(to_points({0, y - reach}));
         for (const QPointF corner : {QPointF(shoulder, y - reach), QPointF(-zero_, y),
                                      QPointF(shoulder, y + reach), QPointF(0, y + reach)})

@@ -1,0 +1,34 @@
+#include "standin/games/coupon/roulette_tables.h"
+
+#include "standin/games/coupon/coupon_table.h"
+#include "standin/games/coupon/roulette_cloth.h"
+
+namespace quelmarin::standin {
+
+namespace {
+
+CouponRules roulette(const QString& game_code, int pockets, const std::vector<Cover>& cloth)
+{
+    const auto payout = [cloth](const Stakes& stakes, int number) {
+        double won = 0;
+        for (std::size_t position = 0; position < cloth.size(); ++position)
+            if (cloth[position].test(number))
+                won += stakes[position] * 36 / static_cast<double>(cloth[position].count());
+        return won;
+    };
+    return {.game_code = game_code,
+            .result_count = pockets,
+            .stake_lists = {{"bet_values", cloth.size()}},
+            .payout = payout,
+            .multipliers = {2, 3}};
+}
+
+} // namespace
+
+void open_coupon_roulettes(House& house)
+{
+    house.open<CouponTable>(roulette("G-20", 37, single_zero_cloth()));
+    house.open<CouponTable>(roulette("G-19", 38, double_zero_cloth()));
+}
+
+} // namespace quelmarin::standin
