@@ -1,7 +1,9 @@
 #include "standin/games/coupon/roulette_tables.h"
 
 #include "standin/games/coupon/coupon_table.h"
-#include "standin/games/coupon/roulette_cloth.h"
+#include "standin/games/roulette_board.h"
+
+#include <algorithm>
 
 namespace quelmarin::standin {
 
@@ -12,8 +14,8 @@ CouponRules roulette(const QString& game_code, int pockets, const std::vector<Co
     const auto payout = [cloth](const Stakes& stakes, int number) {
         double won = 0;
         for (std::size_t position = 0; position < cloth.size(); ++position)
-            if (cloth[position].test(number))
-                won += stakes[position] * 36 / static_cast<double>(cloth[position].count());
+            if (std::ranges::count(cloth[position], number) > 0)
+                won += stakes[position] * 36 / static_cast<double>(cloth[position].size());
         return won;
     };
     return {.game_code = game_code,
@@ -27,8 +29,8 @@ CouponRules roulette(const QString& game_code, int pockets, const std::vector<Co
 
 void open_coupon_roulettes(House& house)
 {
-    house.open<CouponTable>(roulette("G-20", 37, single_zero_cloth()));
-    house.open<CouponTable>(roulette("G-19", 38, double_zero_cloth()));
+    house.open<CouponTable>(roulette("G-20", 37, single_zero_board()));
+    house.open<CouponTable>(roulette("G-19", 38, double_zero_board()));
 }
 
 } // namespace quelmarin::standin

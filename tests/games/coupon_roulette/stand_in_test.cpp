@@ -1,4 +1,6 @@
-#include "standin/games/coupon/roulette_cloth.h"
+#include "net/form.h"
+#include "standin/games/coupon/roulette_tables.h"
+#include "standin/games/roulette_board.h"
 #include "table_rig.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +10,46 @@ namespace {
 
 TEST(CouponStandIn, ClientAndServiceAgreeOnWhatEachPositionCovers)
 {
-    for (const auto& [board, cloth] : {std::pair{&EuropeanBoard(), standin::single_zero_cloth()},
-                                       {&AmericanBoard(), standin::double_zero_cloth()}}) {
+    for (const auto& [board, cloth] : {std::pair{&EuropeanBoard(), standin::single_zero_board()},
+                                       {&AmericanBoard(), standin::double_zero_board()}}) {
         ASSERT_EQ(cloth.size(), board->size());
         for (std::size_t index = 0; index < cloth.size(); ++index)
-            for (int number = 0; number <= double_zero; ++number)
-                EXPECT_EQ(cloth[index].test(number), board->positions[index].covers(number)) << index;
+            EXPECT_EQ(cloth[index], board->positions[index].numbers) << index;
     }
+}
+
+TEST(CouponStandIn, TakesOneCoveredCouponARoundAndPaysItOnce)
+{
+    stage::Clock clock;
+    standin::House house(clock, {});
+    standin::open_coupon_roulettes(house);
+    standin::Account& account = *house.accounts().named("demo");
+    const QString key = house.accounts().begin_session(account);
+    const auto post = [&](const char* endpoint, std::span<const double> stakes = {}) {
+        const standin::Fields form(net::encode_form({{"game_code", "G-20"}, {"bet_values", stakes}}));
+        return house.answer(endpoint, key, form);
+    };
+    const auto buys = [&](std::size_t positions, double each) {
+        return post("take_buy_coupon", std::vector(positions, each))["success"].toBool();
+    };
+
+    EXPECT_FALSE(buys(160, 1));
+    EXPECT_FALSE(buys(156, 0));
+    EXPECT_FALSE(buys(156, 100));
+    clock.advance(55s);
+    EXPECT_FALSE(buys(156, 1)) << "the result can be asked for by now";
+    clock.advance(5s);
+    EXPECT_TRUE(buys(156, 1));
+    EXPECT_FALSE(buys(156, 1));
+    post("take_prize_take");
+    EXPECT_EQ(account.balance(), 10000 - 156);
+
+    clock.advance(10min);
+    const double win = post("take_start")["win_amount"].toDouble();
+    EXPECT_GT(win, 0);
+    post("take_prize_take");
+    post("take_prize_take");
+    EXPECT_EQ(account.balance(), 10000 - 156 + win);
 }
 
 TEST(CouponStandIn, RoundsLeaveClientAndServiceWithTheSameBalance)
