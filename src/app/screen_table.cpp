@@ -2,6 +2,8 @@
 
 #include "games/coupon_roulette/modules.h"
 #include "games/live_roulette/modules.h"
+#include "games/wheel_card_race/spin_timer/spin_timer.h"
+#include "games/wheel_card_race/spin_to_win/spin_to_win.h"
 
 namespace quelmarin::app {
 namespace {
@@ -110,7 +112,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Spin To Win...",
             .button = LobbyButton{"Btn_spin2win", 2, "SPIN TO WIN"},
             .histories = {results, bonuses},
-            .module = {},
+            .module = games::wheel_card_race::spin_to_win(),
         },
         {
             .code = "G-24",
@@ -118,7 +120,7 @@ std::vector<session::GameEntry> screen_table()
             .request = smart_init,
             .loading_text = "Loading Spin2win Timer...",
             .button = LobbyButton{"Btn_S2W_Timer", 13, "SPIN2WIN TIMER"},
-            .module = {},
+            .module = games::wheel_card_race::spin_timer(),
         },
         {
             .code = "G-23",

@@ -34,8 +34,8 @@ bool InstantSpinFlow::take_outcome(const net::Json& reply)
     const auto play_count = reply["play_count"].number();
     const auto result = reply["win_number"].unquoted().integer(0, game_.highest_result);
     const auto win = reply["total_coupon_amount"].amount();
-    const auto bonus = reply["bonus"].amount();
-    if (!balance || !play_count || !result || !win || (game_.has_bonus && !bonus))
+    const auto bonus = reply["bonus"].integer(1, game_.highest_bonus);
+    if (!balance || !play_count || !result || !win || (game_.highest_bonus > 0 && !bonus))
         return false;
 
     session::global& record = visit_.sfs_global;
@@ -43,10 +43,14 @@ bool InstantSpinFlow::take_outcome(const net::Json& reply)
     record.game_count = *play_count;
     record.winNo = *result;
     record.win_amount = *win;
-    record.history_winNo = reply["history_number"].history();
-    if (game_.has_bonus) {
+    if (bonus)
         record.bonus = *bonus;
-        record.history_bonus = reply["history_bonus"].history();
+
+    // Without its lists the spin still counts, and the history stays as it was.
+    if (reply["history_number"].list() && (!bonus || reply["history_bonus"].list())) {
+        record.history_winNo = reply["history_number"].history();
+        if (bonus)
+            record.history_bonus = reply["history_bonus"].history();
     }
     return true;
 }

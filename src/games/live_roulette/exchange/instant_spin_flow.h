@@ -13,8 +13,8 @@ public:
     struct Game {
         QString code;
         int highest_result = 0;
-        /// The reply also names the spin's multiplier, and those of the history.
-        bool has_bonus = false;
+        /// Above 0, the reply also names the spin's multiplier, and those of the history.
+        int highest_bonus = 0;
     };
 
     struct Handlers {

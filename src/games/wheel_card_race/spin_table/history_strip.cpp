@@ -27,7 +27,8 @@ stage::Art tile_art(int number, bool newest)
 
 HistoryBox::HistoryBox(bool newest)
     : Clip(ten_numbers::count), number_txt_(ui::add_text(*this, "number_txt", tile, ui::value_style(29))),
-      bonusnumber_txt_(ui::add_text(*this, "bonusnumber_txt", tile.adjusted(0, 0, 0, -20), ui::value_style(25))),
+      bonusnumber_txt_(
+          ui::add_text(*this, "bonusnumber_txt", tile.adjusted(0, 0, 0, -20), ui::value_style(25))),
       bns_(add<stage::Clip>("bns", {0, 15}, ten_numbers::highest_bonus))
 {
     set_pose([this, newest](int frame) { set_art(tile_art(frame - 1, newest)); });
@@ -50,11 +51,13 @@ HistoryStrip::HistoryStrip(bool marks_last)
 {
     constexpr QRectF row = layout::history_row;
     constexpr int last = ten_numbers::history_length - 1;
-    decorate(ui::label_art({row.topLeft(), QSizeF(70, side)}, "LAST", {14, stage::Face::bold, ui::palette::gold, Qt::AlignCenter, 2}));
+    decorate(ui::label_art({row.topLeft(), QSizeF(70, side)}, "LAST",
+                           {14, stage::Face::bold, ui::palette::gold, Qt::AlignCenter, 2}));
     for (int index = 0; index <= last; ++index) {
         const QPointF centre{row.right() - side / 2 - pitch * (last - index), row.center().y()};
         decorate(ui::inlay_art(ui::grown(tile, -1), 10), centre);
-        boxes_.push_back(&add<HistoryBox>("history_box_" + QString::number(index), centre, marks_last && index == last));
+        boxes_.push_back(
+            &add<HistoryBox>("history_box_" + QString::number(index), centre, marks_last && index == last));
     }
 }
 

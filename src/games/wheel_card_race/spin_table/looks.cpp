@@ -18,7 +18,8 @@ ui::WheelFace ten_number_face(double radius)
 {
     ui::WheelFace face{.radius = radius, .text_size = radius * 0.27, .text_radius = radius * 0.72};
     for (int number = 0; number < ten_numbers::count; ++number)
-        face.segments.push_back({QString::number(number), number_colour(number), -ten_numbers::rest_angle(number)});
+        face.segments.push_back(
+            {QString::number(number), number_colour(number), -ten_numbers::rest_angle(number)});
     return face;
 }
 
@@ -45,8 +46,9 @@ stage::Art star_art(double radius)
                     // Each point has a facet in the light and one in the shade.
                     for (const int side : {-1, 1}) {
                         painter.setBrush(side < 0 ? ui::palette::pale_gold : QColor(0xd3a23c));
-                        painter.drawPolygon(QPolygonF({QPointF(), ui::polar(radius, angle),
-                                                       ui::polar(radius * 0.44, angle + side * point_step / 2.0)}));
+                        painter.drawPolygon(
+                            QPolygonF({QPointF(), ui::polar(radius, angle),
+                                       ui::polar(radius * 0.44, angle + side * point_step / 2.0)}));
                     }
                 }
             }};

@@ -9,8 +9,8 @@ namespace quelmarin::games::wheel_card_race {
 using namespace session::sound_bank;
 
 SpinTable::SpinTable(session::Visit& visit, TableView& view, stage::Action on_short_of_credit)
-    : visit_(visit), sfs_global_(visit.sfs_global), view_(view), on_short_of_credit_(std::move(on_short_of_credit)),
-      stakes_(ten_numbers::count, purse_of(sfs_global_))
+    : visit_(visit), sfs_global_(visit.sfs_global), view_(view),
+      on_short_of_credit_(std::move(on_short_of_credit)), stakes_(ten_numbers::count, purse_of(sfs_global_))
 {
     session::display_common_hud_txts(sfs_global_, view_.player_name_txt, view_.player_credit_txt);
     sfs_global_.previous_total = 0;
@@ -94,7 +94,8 @@ void SpinTable::addBets_fn(int number)
 
 Stakes::Refusal SpinTable::addCoin_fn(int number)
 {
-    const Stakes::Refusal refusal = stakes_.try_place(number, sfs_global_.coinValue, ten_numbers::stake_limit);
+    const Stakes::Refusal refusal =
+        stakes_.try_place(number, sfs_global_.coinValue, ten_numbers::stake_limit);
     if (refusal == Stakes::Refusal::none) {
         view_.positions[number]->show_stake(stakes_[number]);
         view_.totalwin_txt.clear();

@@ -33,7 +33,8 @@ ui::Button* add_info_button(ui::TopBar& bar, const QString& name)
 
 TableView::TableView(stage::Node& root, const TableDesign& table)
     : design(table), cloth(root.decorate(ui::table_art(design.colour, ui::table_area))),
-      top_bar(root.add<ui::TopBar>({}, {}, design.title)), close_btn(top_bar.add_home(design.prefix + "close_btn")),
+      top_bar(root.add<ui::TopBar>({}, {}, design.title)),
+      close_btn(top_bar.add_home(design.prefix + "close_btn")),
       second_close_btn(top_bar.add_button(design.second_close_name, ui::icon_button(ui::icon::close))),
       info_btn(add_info_button(top_bar, design.info_name)),
       player_credit_txt(top_bar.add_readout("player_credit_txt", "BALANCE", 178, ui::palette::gold)),
@@ -43,9 +44,11 @@ TableView::TableView(stage::Node& root, const TableDesign& table)
       bottom_bar(root.add<ui::BottomBar>({})), status_txt(bottom_bar.add_message("status_txt", 330)),
       double_btn(bottom_bar.add_button(design.prefix + "double_btn", {.caption = "DOUBLE"})),
       clear_btn(bottom_bar.add_button(design.prefix + "clear_btn", {.caption = "CLEAR"})),
-      previous_btn(bottom_bar.add_button(design.prefix + "previous_btn", {.caption = "PREVIOUS", .size = {132, 54}})),
-      rack(root.add<ui::ChipRack>({}, bottom_bar.free_centre(),
-                                  ui::RackDesign{.values = design.chips, .prefix = design.prefix + "coin_", .pitch = {76, 76}})),
+      previous_btn(
+          bottom_bar.add_button(design.prefix + "previous_btn", {.caption = "PREVIOUS", .size = {132, 54}})),
+      rack(root.add<ui::ChipRack>(
+          {}, bottom_bar.free_centre(),
+          ui::RackDesign{.values = design.chips, .prefix = design.prefix + "coin_", .pitch = {76, 76}})),
       history(root.add<HistoryStrip>(design.history_name, {}, design.marks_newest)),
       even_btn(add_row_button(root, design.prefix + "even_btn", "EVEN", 0)),
       odd_btn(add_row_button(root, design.prefix + "odd_btn", "ODD", 1))
@@ -69,7 +72,8 @@ void TableView::mark_winner(std::optional<int> number) const
         positions[position]->set_winning(position == number);
 }
 
-ui::Button& add_table_button(stage::Node& root, const QString& name, const QRectF& box, ui::ButtonDesign design)
+ui::Button& add_table_button(stage::Node& root, const QString& name, const QRectF& box,
+                             ui::ButtonDesign design)
 {
     root.decorate({box, [box, design](QPainter& painter) {
                        ui::draw_inlay(painter, box, design.radius);

@@ -62,6 +62,7 @@ struct TableView {
 };
 
 /// Adds a button that fills `box`, over a print on the cloth that keeps its place while it is hidden.
-ui::Button& add_table_button(stage::Node& root, const QString& name, const QRectF& box, ui::ButtonDesign design);
+ui::Button& add_table_button(stage::Node& root, const QString& name, const QRectF& box,
+                             ui::ButtonDesign design);
 
 } // namespace quelmarin::games::wheel_card_race

@@ -21,8 +21,9 @@ void write_rules(ui::RulesPage& page)
     }
 
     page.heading("How to play")
-        .paragraph("Choose a chip and place it on any of the numbers 0 to 9. When the countdown ends the wheel "
-                   "spins, and the number at the pointer wins. Some spins also bring a multiplier.")
+        .paragraph(
+            "Choose a chip and place it on any of the numbers 0 to 9. When the countdown ends the wheel "
+            "spins, and the number at the pointer wins. Some spins also bring a multiplier.")
         .heading("Payouts")
         .table({"MULTIPLIER", "THE WINNING NUMBER RETURNS", "FOR A STAKE OF " + plain(example)}, payouts)
         .heading("Limits")
@@ -34,8 +35,8 @@ void write_rules(ui::RulesPage& page)
                       " points in all are not played. They return to your balance after the spin."})
         .heading("Buttons")
         .bullets({"ODD and EVEN place one chip on each number of their row.",
-                  "DOUBLE doubles every stake that then stays within the limit.", "CLEAR takes all stakes back.",
-                  "PREVIOUS places the stakes of the last round again."});
+                  "DOUBLE doubles every stake that then stays within the limit.",
+                  "CLEAR takes all stakes back.", "PREVIOUS places the stakes of the last round again."});
 }
 
 } // namespace
@@ -43,8 +44,8 @@ void write_rules(ui::RulesPage& page)
 SpinInfoWindow::SpinInfoWindow(const session::GameSummary& summary)
     : Window({}, {860, 530}), summary_(summary), rules_(add_tab("rules", "RULES")),
       history_(add_tab("history", "HISTORY")), rules_window_(add("rules_window", content_box().topLeft())),
-      historywindow_(
-          add<SummaryPage>("historywindow", content_box().topLeft(), content_box().size(), summary_design::spin_timer))
+      historywindow_(add<SummaryPage>("historywindow", content_box().topLeft(), content_box().size(),
+                                      summary_design::spin_timer))
 {
     // The round goes on behind the window, so the bars stay in view and within reach.
     set_clip_box(ui::table_area);

@@ -56,9 +56,12 @@ SpinTimerGame::SpinTimerGame(session::Visit& visit)
     sfs_global_.game_started = false;
     view_.table.status_txt.set_text(waiting_text);
     view_.table.info_btn->set_dimmed(true);
-    view_.ok_btn.on_press = [this] { view_.insufficient_balance.goto_and_play(SpinTimerView::run_out_frame); };
-    for (stage::Node* way_out : std::initializer_list<stage::Node*>{
-             &view_.table.close_btn, &view_.table.second_close_btn, &view_.game_unavailable, &view_.network_error})
+    view_.ok_btn.on_press = [this] {
+        view_.insufficient_balance.goto_and_play(SpinTimerView::run_out_frame);
+    };
+    for (stage::Node* way_out :
+         std::initializer_list<stage::Node*>{&view_.table.close_btn, &view_.table.second_close_btn,
+                                             &view_.game_unavailable, &view_.network_error})
         way_out->on_press = [this] { close_fn(); };
     displayhistory_fn();
     round_.begin(round_handlers());

@@ -14,7 +14,8 @@ namespace {
 using namespace layout;
 using namespace spin_timer_rules;
 
-constexpr ui::PopFrames waiting_frames{.entered = SpinTimerView::run_out_frame - 1, .last = 15, .waits = true};
+constexpr ui::PopFrames waiting_frames{
+    .entered = SpinTimerView::run_out_frame - 1, .last = 15, .waits = true};
 constexpr int blank_frame = ten_numbers::highest_bonus + 1;
 
 constexpr double points_per_second = 5;
@@ -51,8 +52,8 @@ void draw_time_cells(QPainter& painter, double opacity)
         const QColor colour = left <= ActionRound::cut_off_mark ? ui::palette::warning
                               : left <= last_chance_mark        ? ui::palette::gold
                                                                 : ui::palette::win;
-        const QRectF cell(time_bar.right() - left * points_per_second + 0.5, time_bar.top(), points_per_second - 1,
-                          time_bar.height());
+        const QRectF cell(time_bar.right() - left * points_per_second + 0.5, time_bar.top(),
+                          points_per_second - 1, time_bar.height());
         ui::fill_box(painter, cell, 1.5, ui::faded(colour, opacity));
     }
 }
@@ -61,8 +62,8 @@ stage::Art time_panel_art()
 {
     return {time_box, [](QPainter& painter) {
                 ui::draw_well(painter, time_box, 10);
-                stage::draw_text(painter, {time_bar.left(), time_box.top() + 12, time_bar.width(), 16}, "TIME LEFT",
-                                 ui::caption_style(11, ui::align_left));
+                stage::draw_text(painter, {time_bar.left(), time_box.top() + 12, time_bar.width(), 16},
+                                 "TIME LEFT", ui::caption_style(11, ui::align_left));
                 draw_time_cells(painter, 0.13);
             }};
 }
@@ -77,8 +78,9 @@ std::vector<WinPanel*> add_win_panels(stage::Node& root)
 
 ui::Pop& add_banner(stage::Node& root, const QString& name, const QString& text, const QColor& colour)
 {
-    return root.add<ui::Banner>(name, notice_centre,
-                                ui::BannerDesign{.text = text, .size = {560, 84}, .colour = ui::darkened(colour, 0.45)});
+    return root.add<ui::Banner>(
+        name, notice_centre,
+        ui::BannerDesign{.text = text, .size = {560, 84}, .colour = ui::darkened(colour, 0.45)});
 }
 
 /// Returns its OK button.
@@ -89,8 +91,9 @@ ui::Button& furnish_balance_pop(ui::Pop& pop)
     pop.set_pointer_transparent(false);
     return pop.body()
         .add("insuf", {}, ui::notice_art(notice))
-        .add<ui::Button>("ok_btn", {0, 127},
-                         ui::ButtonDesign{.caption = "OK", .size = {160, 48}, .frames = ui::frames::primary()});
+        .add<ui::Button>(
+            "ok_btn", {0, 127},
+            ui::ButtonDesign{.caption = "OK", .size = {160, 48}, .frames = ui::frames::primary()});
 }
 
 } // namespace
@@ -122,9 +125,11 @@ void ResultDisplay::dismiss()
 }
 
 WinPanel::WinPanel(int bonus)
-    : Pop(waiting_frames, {0, 40}), youwon_(body().add("s2wpro_timer_youwon", {}, win_card_art(spin_timer_navy))),
+    : Pop(waiting_frames, {0, 40}),
+      youwon_(body().add("s2wpro_timer_youwon", {}, win_card_art(spin_timer_navy))),
       youwon_txt_(ui::add_text(youwon_, "youwon_txt", {-200, 14, 130, 44}, ui::value_style(27))),
-      totwon_txt_(ui::add_text(youwon_, "totwon_txt", {16, 14, 188, 44}, ui::value_style(38, ui::palette::win)))
+      totwon_txt_(
+          ui::add_text(youwon_, "totwon_txt", {16, 14, 188, 44}, ui::value_style(38, ui::palette::win)))
 {
     youwon_.decorate({win_card, [bonus](QPainter& painter) {
                           stage::draw_text(painter, {-200, -6, 130, 18}, "BASE WIN", ui::caption_style(12));
@@ -142,10 +147,12 @@ void WinPanel::show_amounts(double base_win, double total_win)
 
 TimePanel::TimePanel()
     : Node(time_panel_art()),
-      fortune_time_txt_(ui::add_text(*this, "fortune_time_txt", time_box.adjusted(236, 4, -12, -4), ui::value_style(40))),
+      fortune_time_txt_(
+          ui::add_text(*this, "fortune_time_txt", time_box.adjusted(236, 4, -12, -4), ui::value_style(40))),
       masktop_(add("s2w_timer_masktop", time_bar.topLeft(),
-                   stage::Art{QRectF({}, time_bar.size()),
-                              [](QPainter& painter) { painter.fillRect(QRectF({}, time_bar.size()), Qt::white); }}))
+                   stage::Art{QRectF({}, time_bar.size()), [](QPainter& painter) {
+                                  painter.fillRect(QRectF({}, time_bar.size()), Qt::white);
+                              }}))
 {
     add("s2w_timer_mask", {}, stage::Art{time_bar, [](QPainter& painter) { draw_time_cells(painter, 1); }})
         .set_mask(masktop_);
@@ -181,7 +188,8 @@ SpinTimerView::SpinTimerView(stage::Node& root, const session::GameSummary& summ
       place_chips_pop(add_banner(root, "s2w_pop_plc_chips", "Place Your Chips", ui::palette::green)),
       last_chance_pop(add_banner(root, "s2w_timer_pop_lst", "Last Chance", ui::palette::dark_gold)),
       no_more_bets_pop(add_banner(root, "s2w_pop_nomre_chips", "No More Bets", ui::palette::red)),
-      insufficient_balance(root.add<ui::Pop>("insufficient_balance", wheel_centre, waiting_frames, QPointF(0, 40))),
+      insufficient_balance(
+          root.add<ui::Pop>("insufficient_balance", wheel_centre, waiting_frames, QPointF(0, 40))),
       ok_btn(furnish_balance_pop(insufficient_balance)),
       info_window(root.add<SpinInfoWindow>("spin2win_infowindow", {}, summary)),
       game_unavailable(root.add<ui::Overlay>("game_unavailable", {}, ui::notice::game_unavailable())),

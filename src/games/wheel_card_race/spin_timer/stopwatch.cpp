@@ -11,7 +11,8 @@ QBrush steel_brush()
 {
     QLinearGradient steel(0, 0, 1, 1);
     steel.setCoordinateMode(QGradient::ObjectMode);
-    steel.setStops({{0, QColor(0xffffff)}, {0.35, QColor(0xb4c2d8)}, {0.65, QColor(0x5d6c88)}, {1, QColor(0xdbe4f2)}});
+    steel.setStops(
+        {{0, QColor(0xffffff)}, {0.35, QColor(0xb4c2d8)}, {0.65, QColor(0x5d6c88)}, {1, QColor(0xdbe4f2)}});
     return steel;
 }
 
@@ -24,8 +25,9 @@ void draw_pusher(QPainter& painter, double outer, double size, double degrees)
     const QRectF head(-size * 0.85, -outer - size * 1.2, size * 1.7, size * 0.8);
     ui::fill_box(painter, head, size * 0.2, ui::gold_brush());
     for (int groove = -2; groove <= 2; ++groove)
-        painter.fillRect(QRectF((groove * 0.28 - 0.03) * size, head.top() + size * 0.12, size * 0.06, size * 0.56),
-                         ui::faded(ui::palette::on_gold, 0.4));
+        painter.fillRect(
+            QRectF((groove * 0.28 - 0.03) * size, head.top() + size * 0.12, size * 0.06, size * 0.56),
+            ui::faded(ui::palette::on_gold, 0.4));
     painter.restore();
 }
 
@@ -61,8 +63,8 @@ stage::Art stopwatch_case_art(double radius, double width)
                     draw_pusher(painter, outer, width, degrees);
                 ui::fill_disc(painter, outer - 1, ui::palette::night);
                 ui::draw_ring(painter, radius + width / 2, steel_brush(), width);
-                ui::draw_ring(painter, radius + width / 2, ui::vertical_brush(QColor(0x14264f), QColor(0x060c1e)),
-                              width * 0.64);
+                ui::draw_ring(painter, radius + width / 2,
+                              ui::vertical_brush(QColor(0x14264f), QColor(0x060c1e)), width * 0.64);
                 draw_second_marks(painter, radius + width / 2, width);
             }};
 }

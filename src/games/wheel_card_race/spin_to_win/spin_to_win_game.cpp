@@ -33,7 +33,9 @@ SpinToWinGame::SpinToWinGame(session::Visit& visit)
     : visit_(visit), sfs_global_(visit.sfs_global), view_(visit.root),
       table_(visit, view_.table, [this] { view_.show_top_up(); }),
       flow_(visit,
-            {.code = "G-13", .highest_result = ten_numbers::count - 1, .highest_bonus = ten_numbers::highest_bonus},
+            {.code = "G-13",
+             .highest_result = ten_numbers::count - 1,
+             .highest_bonus = ten_numbers::highest_bonus},
             {.on_result =
                  [this] {
                      draw_completed_ = true;
@@ -52,8 +54,9 @@ SpinToWinGame::SpinToWinGame(session::Visit& visit)
     view_.increment_btn.on_press = [this] { step_autocount(next_length(autocount_)); };
     view_.decrement_btn.on_press = [this] { step_autocount(previous_length(autocount_)); };
 
-    for (stage::Node* way_out : std::initializer_list<stage::Node*>{
-             &view_.table.close_btn, &view_.table.second_close_btn, &view_.game_unavailable, &view_.network_error}) {
+    for (stage::Node* way_out :
+         std::initializer_list<stage::Node*>{&view_.table.close_btn, &view_.table.second_close_btn,
+                                             &view_.game_unavailable, &view_.network_error}) {
         way_out->on_press = [this] {
             closing();
             visit_.go_to_lobby();

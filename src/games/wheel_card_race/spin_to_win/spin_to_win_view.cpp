@@ -18,7 +18,8 @@ constexpr auto top_up = "top_up";
 
 constexpr QRectF stepper_box{deck.left(), deck.top(), 364, deck.height()};
 constexpr QRectF count_box = stepper_box.adjusted(90, 0, -90, 0);
-constexpr QRectF spin_box{stepper_box.right() + 8, deck.top(), deck.width() - stepper_box.width() - 8, deck.height()};
+constexpr QRectF spin_box{stepper_box.right() + 8, deck.top(), deck.width() - stepper_box.width() - 8,
+                          deck.height()};
 
 TableDesign table_design()
 {
@@ -47,8 +48,8 @@ stage::Art stepper_art()
 {
     return {stepper_box, [](QPainter& painter) {
                 ui::draw_well(painter, stepper_box);
-                stage::draw_text(painter, {count_box.left(), count_box.top() + 9, count_box.width(), 16}, "AUTO SPINS",
-                                 ui::caption_style(11));
+                stage::draw_text(painter, {count_box.left(), count_box.top() + 9, count_box.width(), 16},
+                                 "AUTO SPINS", ui::caption_style(11));
             }};
 }
 
@@ -57,7 +58,8 @@ ui::Button& add_step_button(stage::Node& stepper, const QString& name, ui::Icon 
 {
     ui::ButtonDesign design = ui::icon_button(icon);
     design.size = {72, 62};
-    return stepper.add<ui::Button>(name, stepper_box.center() + QPointF(side * (stepper_box.width() / 2 - 46), 0), design);
+    return stepper.add<ui::Button>(
+        name, stepper_box.center() + QPointF(side * (stepper_box.width() / 2 - 46), 0), design);
 }
 
 stage::Art top_up_art()
@@ -90,23 +92,28 @@ SpinToWinView::SpinToWinView(stage::Node& root)
       center_result(root.add<Reveal>("s2win_center_result", wheel_centre)),
       result_txt(ui::add_text(center_result.body().add("result", {}, result_disc_art()), "txt",
                               stage::centred(120, 110), ui::value_style(92, ui::gold_ink()))),
-      center_bonus_final(root.add<Reveal>("s2win_center_bonus_final", wheel_centre + QPointF(0, hub_radius - 18))),
+      center_bonus_final(
+          root.add<Reveal>("s2win_center_bonus_final", wheel_centre + QPointF(0, hub_radius - 18))),
       bonus(center_bonus_final.body().add<stage::Clip>("bonus", {}, ten_numbers::highest_bonus)),
       stepper(root.add({}, {}, stepper_art())),
       decrement_btn(add_step_button(stepper, "s2win_decrement_btn", ui::icon::minus, -1)),
-      autocount_txt(ui::add_text(stepper, "s2win_autocount_txt", count_box.adjusted(0, 24, 0, -6), ui::value_style(36))),
+      autocount_txt(ui::add_text(stepper, "s2win_autocount_txt", count_box.adjusted(0, 24, 0, -6),
+                                 ui::value_style(36))),
       increment_btn(add_step_button(stepper, "s2win_increment_btn", ui::icon::plus, 1)),
       spin_btn(add_table_button(root, "s2win_spin_btn", spin_box,
                                 {.caption = "SPIN", .frames = ui::frames::primary(), .text_size = 32})),
       stop_btn(root.add<ui::Button>(
           "s2win_stop_btn", spin_box.center(),
-          ui::ButtonDesign{.caption = "STOP", .size = spin_box.size(), .text_size = 32, .colour = ui::palette::red})),
+          ui::ButtonDesign{
+              .caption = "STOP", .size = spin_box.size(), .text_size = 32, .colour = ui::palette::red})),
       win_popup(root.add<Reveal>("s2win_win_popup", notice_centre)),
       win_txt(ui::add_text(win_popup.body(), "win_txt", win_card.adjusted(20, 62, -20, -10),
                            ui::value_style(54, ui::palette::win))),
-      coin_animation(root.add<ui::CoinShower>("coin_animation", QPointF(wheel_centre.x(), ui::table_area.center().y()),
+      coin_animation(root.add<ui::CoinShower>("coin_animation",
+                                              QPointF(wheel_centre.x(), ui::table_area.center().y()),
                                               QSizeF(2 * wheel_radius, ui::table_area.height() - 40), 120)),
-      msg(root.add<ui::Pop>("s2win_msg", notice_centre)), msg_contents(msg.body().add<stage::Clip>("contents", {}, 2)),
+      msg(root.add<ui::Pop>("s2win_msg", notice_centre)),
+      msg_contents(msg.body().add<stage::Clip>("contents", {}, 2)),
       game_unavailable(root.add<ui::Overlay>("game_unavailable", {}, ui::notice::game_unavailable())),
       network_error(root.add<ui::Overlay>("network_error", {}, ui::notice::network_error()))
 {
@@ -114,8 +121,9 @@ SpinToWinView::SpinToWinView(stage::Node& root)
     bonus.set_pose([&badge = bonus](int frame) { badge.set_art(bonus_badge_art(frame, 44)); });
     win_popup.body().set_art(win_card_art(wine));
     msg_contents.set_label(top_up, 2);
-    msg_contents.set_pose(
-        [&contents = msg_contents](int frame) { contents.set_art(frame == 1 ? stage::Art{} : top_up_art()); });
+    msg_contents.set_pose([&contents = msg_contents](int frame) {
+        contents.set_art(frame == 1 ? stage::Art{} : top_up_art());
+    });
     stop_btn.hide();
     clear_result();
     hide_win();
@@ -164,7 +172,8 @@ session::Emblem spin_to_win_emblem()
     return {wine, [](QPainter& painter) {
                 ui::draw_number_wheel(painter, ten_number_face(78));
                 draw_art(painter, star_art(18));
-                for (const QPointF centre : {QPointF(-80, 62), QPointF(-62, 79), QPointF(82, 58), QPointF(66, 77)}) {
+                for (const QPointF centre :
+                     {QPointF(-80, 62), QPointF(-62, 79), QPointF(82, 58), QPointF(66, 77)}) {
                     painter.save();
                     painter.translate(centre);
                     ui::draw_coin(painter, 17);
