@@ -71,7 +71,8 @@ void WheelBallAnimation::show_win(double win)
 {
     visit_.sfs_global.win_amount = win;
     view_.Total_won_txt.set_text("You Won " + net::two_decimals(win));
-    if (win > 0)
+    // Getting back less than was staked is nothing to celebrate.
+    if (win > visit_.sfs_global.previous_total)
         view_.coins.goto_and_play(2);
 }
 

@@ -17,8 +17,15 @@ constexpr roulette::LayoutMeasures measures{.cell{58, 72}, .outside_height = 53}
 constexpr double chip_radius = 35;
 constexpr double board_chip_scale = 0.6;
 constexpr double racetrack_chip_scale = 0.25;
-/// Below the spot's label, with room for the tag on its right.
-constexpr QPointF racetrack_chip_offset{-13, 14};
+
+/// Leaves room for the tag on the right. The chip goes below the spot's label, except in the bends,
+/// where it would seem to lie on the next number.
+QPointF racetrack_chip_offset(stage::Node& spot)
+{
+    constexpr QPointF below_label{-13, 14};
+    const bool fits = spot.hit_test(below_label) && spot.hit_test({-below_label.x(), below_label.y()});
+    return fits ? below_label : QPointF(below_label.x(), 0);
+}
 
 /// The stake from which each of a chip's eight pictures shows.
 std::vector<int> picture_steps()
@@ -69,7 +76,8 @@ void BoardView::displayCoins_fn(std::size_t position, double stake)
 
     const bool on_racetrack = position >= roulette::EuropeanBoard().size();
     auto& chip = spot(position).add<ui::StakeChip>(
-        "disp_coin", on_racetrack ? racetrack_chip_offset : QPointF(), chip_radius, "txt", picture_steps());
+        "disp_coin", on_racetrack ? racetrack_chip_offset(spot(position)) : QPointF(), chip_radius, "txt",
+        picture_steps());
     chip.set_amount(stake);
     chip.set_scale(on_racetrack ? racetrack_chip_scale : board_chip_scale);
     if (on_racetrack) {

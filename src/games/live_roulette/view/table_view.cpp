@@ -16,6 +16,9 @@ constexpr QRectF result_number_box{240, 550, 248, 54};
 constexpr QRectF win_line_box{240, 604, 248, 36};
 constexpr QPointF result_wheel_centre{134, 596};
 constexpr double history_y = 113;
+constexpr QRectF minimum_notice_box = stage::centred(740, 56);
+/// Over the board, so that no coin hides the ball.
+constexpr QRectF shower{560, 150, 770, 490};
 
 constexpr double message_width = 300;
 constexpr double chip_radius = 26;
@@ -56,21 +59,30 @@ stage::Art chip_marker_art()
             }};
 }
 
-stage::Art minimum_notice_art()
+/// Lies over the history, where it hides neither a bet nor the ball.
+stage::Art minimum_notice_art(const Edition& edition)
 {
-    using enum roulette::BetKind;
-    const QString text = QStringLiteral("Minimum bet on this position is %1").arg(terms_of(line).minValue);
-    const QRectF box = stage::centred(430, 96);
+    const QString text =
+        QStringLiteral("The minimum bet on %1 is %2")
+            .arg(edition.live() ? "lines, outside bets and the racetrack" : "lines and outside bets")
+            .arg(terms_of(roulette::BetKind::line).minValue);
+    const QRectF box = minimum_notice_box;
     stage::Art art = ui::panel_art(box);
     art.draw = [=, draw_panel = art.draw](QPainter& painter) {
         draw_panel(painter);
-        ui::draw_icon(painter, ui::icon::warning, {box.left() + 20, -19, 38, 38}, ui::gold_ink());
-        stage::draw_text(painter, box.adjusted(72, 14, -16, -40), text,
-                         ui::message_style(20, ui::align_left));
-        stage::draw_text(painter, box.adjusted(72, 52, -16, -16), "CHOOSE A LARGER CHIP · TAP TO CLOSE",
-                         ui::caption_style(12, ui::align_left));
+        ui::draw_icon(painter, ui::icon::warning, {box.left() + 18, -14, 28, 28}, ui::gold_ink());
+        stage::draw_text(painter, box.adjusted(60, 0, -60, 0), text, ui::message_style(20));
+        ui::draw_icon(painter, ui::icon::close, {box.right() - 40, -11, 22, 22});
     };
     return art;
+}
+
+/// Fainter than a dimmed button, which may lie on top of it.
+void make_faint(ui::Button& copy)
+{
+    copy.set_dimmed(true);
+    copy.set_opacity(0.55);
+    copy.set_pointer_transparent(true);
 }
 
 /// A button that is hidden while it cannot act, over a faint copy that keeps its place.
@@ -79,9 +91,7 @@ ui::Button& add_hiding_button(stage::Node& parent, const QString& name, QPointF 
 {
     ui::ButtonDesign faint = design;
     faint.frames = ui::frames::plain();
-    auto& copy = parent.add<ui::Button>({}, centre, faint);
-    copy.set_dimmed(true);
-    copy.set_pointer_transparent(true);
+    make_faint(parent.add<ui::Button>({}, centre, faint));
     return parent.add<ui::Button>(name, centre, design);
 }
 
@@ -106,8 +116,7 @@ ui::Button& add_home(ui::TopBar& bar)
 {
     // The bar's own button makes the room, and stays behind as the faint copy.
     ui::Button& place = bar.add_home({});
-    place.set_dimmed(true);
-    place.set_pointer_transparent(true);
+    make_faint(place);
     return bar.add<ui::Button>("home_btn", place.position(), ui::icon_button(ui::icon::home));
 }
 
@@ -160,8 +169,9 @@ TableView::TableView(stage::Node& root, const Edition& edition)
       remove_btn(add_action(bottom_bar, edition.named("remove_btn"), action("ERASE", ui::icon::eraser))),
       chip_buttons(add_chip_buttons(bottom_bar, edition)),
 
-      lifted_chips(root.add({})), coins(table.add<ui::CoinShower>({}, wheel_centre, QSizeF(440, 440))),
-      msg_minimum(root.add(edition.minimum_notice, wheel_centre + QPointF(0, 150), minimum_notice_art())),
+      lifted_chips(root.add({})), coins(table.add<ui::CoinShower>({}, shower.center(), shower.size())),
+      msg_minimum(root.add(edition.minimum_notice, {edition.live() ? 890.0 : 944.0, history_y},
+                           minimum_notice_art(edition))),
       rules(root.add<RulesWindow>("rules", {}, edition)),
       gameunavailable(root.add<ui::Overlay>("gameunavailable", {}, ui::notice::game_unavailable())),
       roulette_networkerror(root.add<ui::Overlay>("roulette_networkerror", {}, ui::notice::network_error())),
@@ -174,6 +184,7 @@ TableView::TableView(stage::Node& root, const Edition& edition)
     for (stage::Node* picture : {&tip, &arrw_})
         picture->set_pointer_transparent(true);
     tip.hide();
+    msg_minimum.set_hit_area(minimum_notice_box);
     msg_minimum.hide();
 }
 
