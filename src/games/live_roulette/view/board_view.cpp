@@ -23,7 +23,8 @@ constexpr double racetrack_chip_scale = 0.25;
 QPointF racetrack_chip_offset(stage::Node& spot)
 {
     constexpr QPointF below_label{-13, 14};
-    const bool fits = spot.hit_test(below_label) && spot.hit_test({-below_label.x(), below_label.y()});
+    constexpr QPointF corner{20, 21};
+    const bool fits = spot.hit_test(corner) && spot.hit_test({-corner.x(), corner.y()});
     return fits ? below_label : QPointF(below_label.x(), 0);
 }
 
