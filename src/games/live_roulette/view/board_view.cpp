@@ -23,9 +23,10 @@ constexpr double racetrack_chip_scale = 0.25;
 QPointF racetrack_chip_offset(stage::Node& spot)
 {
     constexpr QPointF below_label{-13, 14};
+    constexpr QPointF over_label{-13, -2};
     constexpr QPointF corner{20, 21};
     const bool fits = spot.hit_test(corner) && spot.hit_test({-corner.x(), corner.y()});
-    return fits ? below_label : QPointF(below_label.x(), 0);
+    return fits ? below_label : over_label;
 }
 
 /// The stake from which each of a chip's eight pictures shows.
