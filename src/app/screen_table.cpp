@@ -1,6 +1,7 @@
 #include "app/screen_table.h"
 
 #include "games/coupon_roulette/modules.h"
+#include "games/draw/draw_games.h"
 #include "games/live_roulette/modules.h"
 #include "games/wheel_card_race/spin_timer/spin_timer.h"
 #include "games/wheel_card_race/spin_to_win/spin_to_win.h"
@@ -94,7 +95,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Rizuvizu...",
             .button = LobbyButton{"Btn_rizuvizu", 0, "RIZUVIZU"},
             .histories = {results, bonuses},
-            .module = {},
+            .module = games::draw::rizuvizu(),
         },
         {
             .code = "G-10",
@@ -103,7 +104,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Duzud Dizev...",
             .button = LobbyButton{"Btn_duzud", 1, "DUZUD DIZEV"},
             .histories = {results, bonuses},
-            .module = {},
+            .module = games::draw::duzud(),
         },
         {
             .code = "G-13",

@@ -1,6 +1,7 @@
 #include "standin/games/games.h"
 
 #include "standin/games/coupon/roulette_tables.h"
+#include "standin/games/draw/draw_desk.h"
 #include "standin/games/live_roulette/live_roulette.h"
 #include "standin/games/wheel_card_race/spin_wheels.h"
 
@@ -9,6 +10,7 @@ namespace quelmarin::standin {
 /// One line for each family of games.
 void open_games(House& house)
 {
+    open_draw_games(house);
     open_live_roulette(house);
     open_coupon_roulettes(house);
     open_spin_wheels(house);

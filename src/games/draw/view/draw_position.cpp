@@ -1,0 +1,95 @@
+#include "games/draw/view/draw_position.h"
+
+#include "games/draw/view/figures.h"
+#include "games/draw/view/layout.h"
+#include "ui/paint.h"
+
+namespace quelmarin::games::draw {
+namespace {
+
+constexpr double shadow_blur = 5;
+constexpr double chip_radius = 26;
+
+QRectF box_of(const Skin& skin)
+{
+    const QSizeF size = layout_of(skin).position_size;
+    return stage::centred(size.width(), size.height());
+}
+
+void draw_rays(QPainter& painter, QPointF centre, double radius)
+{
+    constexpr int ray_count = 12;
+    QPainterPath rays;
+    for (int i = 0; i < ray_count; ++i) {
+        rays.moveTo(centre);
+        rays.lineTo(centre + ui::polar(radius, 360.0 * i / ray_count - 7));
+        rays.lineTo(centre + ui::polar(radius, 360.0 * i / ray_count + 7));
+    }
+    painter.fillPath(rays, ui::radial_brush(centre, radius,
+                                            {{0, ui::faded(Qt::white, 0.22)}, {1, ui::faded(Qt::white, 0)}}));
+}
+
+void draw_card(QPainter& painter, const Skin& skin, int position)
+{
+    const QRectF box = box_of(skin);
+    const double radius = layout_of(skin).position_radius;
+    const QPointF middle{0, -9};
+    ui::fill_box(painter, box, radius, enamel_brush(skin, position, middle, 124));
+    draw_rays(painter, middle, 56);
+    draw_figure(painter, skin, position, ui::disc(46).translated(middle));
+    ui::outline_box(painter, ui::grown(box, -6), radius - 5, ui::faded(ui::palette::gold, 0.3));
+    ui::draw_gold_frame(painter, box, radius);
+    draw_number(painter, skin, position, box.topLeft() + QPointF(28, 28), 17);
+
+    stage::TextStyle name = ui::caption_style(12);
+    name.ink = ui::palette::pale_gold;
+    stage::draw_text(painter, {-46, box.bottom() - 28, 92, 20}, figure_name(skin, position), name);
+}
+
+void draw_medallion(QPainter& painter, const Skin& skin, int position)
+{
+    constexpr int rivet_count = 16;
+    const double radius = layout_of(skin).position_radius;
+    const double face = radius - 9;
+    ui::fill_disc(painter, radius, metal_brush(skin));
+    for (int i = 0; i < rivet_count; ++i)
+        ui::fill_disc(painter, 1.6, QColor(0x4a200a), ui::polar(radius - 4.5, 360.0 * i / rivet_count));
+    ui::fill_disc(painter, face, enamel_brush(skin, position, {}, face * 1.1));
+    ui::draw_ring(painter, face, ui::faded(Qt::black, 0.55), 1.5);
+    draw_figure(painter, skin, position, ui::disc(45));
+    draw_number(painter, skin, position, {-48, -46}, 17);
+}
+
+stage::Art position_art(const Skin& skin, int position)
+{
+    return {ui::grown(box_of(skin), ui::shadow_reach(shadow_blur)), [&skin, position](QPainter& painter) {
+                ui::draw_shadow(painter, box_of(skin), layout_of(skin).position_radius, shadow_blur);
+                (skin.style == Skin::Style::wheel ? draw_card : draw_medallion)(painter, skin, position);
+            }};
+}
+
+QPointF chip_place(const Skin& skin)
+{
+    return skin.style == Skin::Style::wheel ? QPointF(61, 30) : QPointF(44, 42);
+}
+
+} // namespace
+
+DrawPosition::DrawPosition(const Skin& skin, int position)
+    : Clip(2), chip_(add<ui::StakeChip>({}, chip_place(skin), chip_radius, "value_txt"))
+{
+    set_art(position_art(skin, position));
+    set_hit_area(box_of(skin));
+    set_pose([this](int frame) { chip_.set_visible(frame == 2); });
+}
+
+void DrawPosition::Show_BetPos_Value(double value)
+{
+    goto_and_stop(value == 0 ? 1 : 2);
+    if (value == 0)
+        chip_.text().clear();
+    else
+        chip_.set_amount(value);
+}
+
+} // namespace quelmarin::games::draw

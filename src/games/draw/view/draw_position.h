@@ -1,0 +1,19 @@
+#pragma once
+
+#include "games/draw/skin.h"
+#include "ui/chips.h"
+
+namespace quelmarin::games::draw {
+
+/// One of the twelve places to bet on, centred on its position: empty on frame 1, staked on frame 2.
+class DrawPosition : public stage::Clip {
+public:
+    DrawPosition(const Skin& skin, int position);
+
+    void Show_BetPos_Value(double value);
+
+private:
+    ui::StakeChip& chip_;
+};
+
+} // namespace quelmarin::games::draw

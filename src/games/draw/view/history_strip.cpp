@@ -1,0 +1,110 @@
+#include "games/draw/view/history_strip.h"
+
+#include "games/draw/view/figures.h"
+#include "net/numbers.h"
+#include "ui/paint.h"
+
+#include <cmath>
+
+namespace quelmarin::games::draw {
+namespace {
+
+stage::Clip& add_slot(stage::Node& parent, const QString& name, const QRectF& box)
+{
+    auto& slot = parent.add<stage::Clip>(name, box.topLeft(), position_count);
+    const QRectF own({}, box.size());
+    slot.set_art({own,
+                  [own](QPainter& painter) {
+                      ui::fill_box(painter, own, 10, ui::faded(ui::palette::night, 0.72));
+                      ui::outline_box(painter, own, 10, ui::faded(ui::palette::gold, 0.3));
+                  },
+                  "draw history slot"});
+    return slot;
+}
+
+stage::TextStyle time_style(Qt::Alignment align)
+{
+    return {.size = 12, .ink = ui::mixed(ui::palette::caption, ui::palette::ivory, 0.5), .align = align};
+}
+
+bool is_position(double index)
+{
+    return index >= 0 && index < position_count && index == std::floor(index);
+}
+
+} // namespace
+
+HistoryStrip::HistoryStrip(stage::Node& root, const Skin& skin) : skin_(skin)
+{
+    if (skin.style == Skin::Style::wheel)
+        add_row(root);
+    else
+        add_column(root);
+}
+
+void HistoryStrip::lasthistory(const session::global& record)
+{
+    for (const Slot& slot : slots_) {
+        slot.clip->hide();
+        slot.clip->goto_and_stop(1);
+    }
+    for (std::size_t i = 0; i < std::min(slots_.size(), record.history_winNo.size()); ++i) {
+        const std::optional<double> index = record.history_winNo[i];
+        if (!index)
+            continue;
+        if (!is_position(*index))
+            return;
+        const int position = static_cast<int>(*index);
+        const double bonus = i < record.history_bonus.size() ? record.history_bonus[i].value_or(1) : 1;
+        slots_[i].clip->show();
+        slots_[i].clip->goto_and_stop(position + 1);
+        slots_[i].time->set_text(record.history_time.value(static_cast<int>(i)));
+        slots_[i].result->set_text(result_text(position, bonus));
+    }
+}
+
+void HistoryStrip::add_row(stage::Node& root)
+{
+    constexpr int slot_count = 14;
+    stage::Node& panel = root.add(skin_.named("hispanel"));
+    for (int i = 0; i < slot_count; ++i) {
+        const QRectF box(20 + 95 * i, 594, 90, 60);
+        stage::Clip& slot = add_slot(panel, "hist" + QString::number(i), box);
+        stage::Node& token = slot.decorate({}, {23, 22});
+        slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 17)); });
+        slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {4, 40, 82, 17}, time_style(Qt::AlignCenter)),
+                          &ui::add_text(slot, "resultTxt", {42, 8, 45, 28}, ui::value_style(20))});
+    }
+}
+
+void HistoryStrip::add_column(stage::Node& root)
+{
+    constexpr int slot_count = 10;
+    stage::TextStyle heading = ui::caption_style(12);
+    heading.ink = ui::palette::pale_gold;
+    root.decorate(ui::label_art({16, 78, 154, 24}, "LAST DRAWS", heading));
+    for (int i = 0; i < slot_count; ++i) {
+        const QRectF box(16, 104 + 55 * i, 154, 50);
+        stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), box);
+        auto& number =
+            ui::add_text(slot, {}, {57, 4, 34, 26}, ui::value_style(20, ui::palette::ivory, ui::align_left));
+        stage::Node& token = slot.decorate({}, {27, 25});
+        slot.set_pose([this, &token, &number](int frame) {
+            token.set_art(token_art(skin_, frame - 1, 21));
+            number.set_text(QString::number(frame));
+        });
+        slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {57, 29, 92, 17}, time_style(ui::align_left)),
+                          &ui::add_text(slot, "bonusTxt", {94, 4, 50, 26},
+                                        ui::value_style(18, ui::palette::gold, ui::align_right))});
+    }
+}
+
+QString HistoryStrip::result_text(int position, double bonus) const
+{
+    const QString multiplier = bonus > 1 ? net::plain(bonus) + 'x' : QString();
+    if (skin_.style == Skin::Style::clockwork)
+        return multiplier;
+    return QString::number(position + 1) + (bonus > 1 ? " - " + multiplier : QString());
+}
+
+} // namespace quelmarin::games::draw

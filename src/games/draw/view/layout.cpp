@@ -1,0 +1,57 @@
+#include "games/draw/view/layout.h"
+
+namespace quelmarin::games::draw {
+namespace {
+
+Layout cards_beside_wheel()
+{
+    Layout layout{.position_size = {188, 128},
+                  .position_radius = 14,
+                  .centrepiece = {280, 340},
+                  .bonus = {346, 274},
+                  .win_popup = {280, 506},
+                  .glow_name = "glow_rotation_mc",
+                  .next_draw = {562, 94, 150, 52},
+                  .draw_id = {720, 94, 126, 52},
+                  .print_toggle = {854, 94, 108, 52},
+                  .claim_toggle = {970, 94, 160, 52},
+                  .info_button = {1138, 94, 112, 52}};
+    constexpr int columns = 4;
+    for (int i = 0; i < position_count; ++i)
+        layout.positions[i] = QPoint(656 + 200 * (i % columns), 236 + 138 * (i / columns));
+    return layout;
+}
+
+Layout medallions_around_clockwork()
+{
+    Layout layout{.position_size = {132, 132},
+                  .position_radius = 66,
+                  .centrepiece = {675, 366},
+                  .bonus = {762, 284},
+                  .win_popup = {675, 474},
+                  .glow_name = "duzud_win_glow",
+                  .next_draw = {1180, 186, 170, 56},
+                  .draw_id = {1180, 252, 170, 56},
+                  .print_toggle = {1180, 460, 170, 52},
+                  .claim_toggle = {1180, 522, 170, 52},
+                  .info_button = {1180, 594, 170, 52}};
+    // The hours of an oval clock face, equally far apart.
+    constexpr std::array<QPointF, position_count / 2> right_half{
+        {{166, -203}, {322, -137}, {408, 0}, {322, 137}, {166, 203}, {0, 222}}};
+    for (std::size_t i = 0; i < right_half.size(); ++i) {
+        layout.positions[i] = layout.centrepiece + right_half[i];
+        layout.positions[i + right_half.size()] = layout.centrepiece - right_half[i];
+    }
+    return layout;
+}
+
+} // namespace
+
+const Layout& layout_of(const Skin& skin)
+{
+    static const Layout wheel = cards_beside_wheel();
+    static const Layout clockwork = medallions_around_clockwork();
+    return skin.style == Skin::Style::wheel ? wheel : clockwork;
+}
+
+} // namespace quelmarin::games::draw

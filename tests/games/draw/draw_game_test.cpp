@@ -1,0 +1,231 @@
+#include "draw_rig.h"
+
+#include <cmath>
+
+namespace quelmarin::games::draw {
+namespace {
+
+class BothGames : public testing::TestWithParam<Twin> {};
+INSTANTIATE_TEST_SUITE_P(Draw, BothGames, testing::Values(rizuvizu_twin, duzud_twin),
+                         [](const auto& twin) { return twin.param.prefix.toStdString(); });
+
+TEST_P(BothGames, PlaysAWinningDrawAndOffersItsTicketAgain)
+{
+    const bool is_rizuvizu = GetParam().prefix == "rizuvizu";
+    const QString glow = is_rizuvizu ? "glow_rotation_mc" : "duzud_win_glow";
+    DrawRig rig(GetParam());
+    EXPECT_EQ(rig.message(), "PLACE YOUR CHIPS");
+    rig.click("chip_3");
+    rig.click(rig.position(2), 2);
+    rig.right_press(rig.position(2));
+    rig.click("chip_2");
+    rig.click(rig.position(12));
+    EXPECT_EQ(rig.text(rig.position(2) + ".value_txt"), "10");
+    EXPECT_EQ(rig.text("player_credit_txt"), "985.00");
+
+    rig.click(rig.own("bet_btn"));
+    EXPECT_EQ(rig.request("room_lot")["game_code"], GetParam().code);
+    EXPECT_EQ(rig.request("room_lot")["bet_values"], "[0,10,0,0,0,0,0,0,0,0,0,5]");
+    EXPECT_EQ(rig.request("room_lot")["player_credit"], "985");
+    EXPECT_EQ(rig.request("room_lot")["total_bet_amount"], "15");
+    EXPECT_EQ(rig.request("room_lot")["auto_claim"], "true");
+    rig.reply("room_lot", granted({{"coupon_code", 4711}}));
+    EXPECT_EQ(rig.message(), "Bet Accepted with id: 4711");
+    rig.click(rig.position(1));
+    EXPECT_EQ(rig.text("totalBet_txt"), "15.00");
+
+    rig.wait_for_request("room_win");
+    EXPECT_EQ(rig.requests("room_lot").size(), 1u);
+    EXPECT_EQ(rig.text("timer_txt"), "05");
+    EXPECT_EQ(rig.frame("timer_mc"), 55);
+    rig.reply("room_win", outcome(1, 200.5, 2));
+    rig.wait(9900ms);
+    EXPECT_TRUE(rig.playing(rig.own("wheel")));
+    EXPECT_EQ(rig.text("player_credit_txt"), "985.00");
+    rig.wait(100ms);
+    EXPECT_EQ(rig.frame("bonus_window"), 2);
+    EXPECT_EQ(rig.visible(glow), !is_rizuvizu);
+    EXPECT_EQ(rig.visible(rig.own("wheel")), is_rizuvizu);
+
+    rig.wait(1200ms);
+    EXPECT_EQ(rig.text(rig.own("win_popup.win_txt")), "200.5");
+    EXPECT_EQ(rig.text("win_txt"), "200.50");
+    EXPECT_EQ(rig.text("player_credit_txt"), "2000.00");
+    EXPECT_EQ(rig.text("unique_id_txt"), "78");
+    EXPECT_EQ(rig.text(is_rizuvizu ? "hist0.resultTxt" : "duzud_his0.bonusTxt"),
+              is_rizuvizu ? "2 - 2x" : "2x");
+    EXPECT_FALSE(rig.visible(is_rizuvizu ? "hist1" : "duzud_his1"));
+    EXPECT_TRUE(rig.playing("coin_animation"));
+    EXPECT_EQ(rig.wait_until([&] { return !rig.visible(rig.own("win_popup")); }), is_rizuvizu ? 5s : 6s);
+    EXPECT_EQ(rig.sounds(),
+              QStringList({"place_bet_sound", "coin_click_snd", "clicksnd", "clicksnd", "for_lose_sound",
+                           "coin_click_snd", "clicksnd", "got_my_ticket", "sfx_last_chance",
+                           "sfx_nomoregames", "vuvud_wheel_sound", "vuvud_win_sound", "place_bet_sound"}));
+
+    EXPECT_EQ(rig.text("totalBet_txt"), "0.00");
+    rig.click(rig.own("previous_btn"));
+    rig.click(rig.own("double_btn"));
+    EXPECT_EQ(rig.text("player_credit_txt"), "1970.00");
+    rig.click(rig.own("clear_btn"));
+    EXPECT_EQ(rig.text("player_credit_txt"), "2000.00");
+}
+
+TEST_P(BothGames, ShowsEveryResultWhereTheServerDrewIt)
+{
+    DrawRig rig(GetParam(), 8);
+    for (int index = 0; index < 12; ++index) {
+        rig.wait_for_request("room_win");
+        rig.reply("room_win", outcome(index));
+        rig.wait(11200ms);
+        EXPECT_EQ(rig.message(), "BETTER LUCK NEXT TIME");
+        EXPECT_TRUE(rig.text("result_name_txt").startsWith(QString::number(index + 1) + ' '));
+        const bool has_wheel = GetParam().prefix == "rizuvizu";
+        EXPECT_EQ(rig.node(has_wheel ? "glow_rotation_mc" : "duzud_win_glow").position(),
+                  rig.node(rig.position(index + 1)).position());
+        if (has_wheel) {
+            EXPECT_EQ(std::remainder(rig.node("rizuvizu_wheel").rotation() + 30 * index, 360), 0);
+        }
+    }
+}
+
+TEST_P(BothGames, EveryControlCanBeReached)
+{
+    DrawRig rig(GetParam());
+    QStringList controls{"chip_0", GetParam().prefix == "duzud" ? "chip_7" : "chip_5"};
+    for (const char* stem : {"close_btn", "btn_Close_small", "double_btn", "clear_btn", "previous_btn",
+                             "bet_btn", "info_btn", "print_enable_btn", "autoclaim_enable_btn"})
+        controls << rig.own(stem);
+    for (int number = 1; number <= 12; ++number)
+        controls << rig.position(number);
+    for (const QString& control : controls)
+        EXPECT_TRUE(rig.point(control)) << qPrintable(control);
+
+    rig.open_panel();
+    rig.click(rig.own("btn_Close_small"));
+    EXPECT_EQ(rig.screen(), lobby_screen);
+}
+
+TEST(DrawCycle, BuysAtTheCutOffUnlessPrintIsOnAndTheTogglesOutlastTheVisit)
+{
+    DrawRig rig(rizuvizu_twin, 12);
+    rig.click("rizuvizu_autoclaim_enable_btn");
+    rig.click("rizuvizu_bet1");
+    rig.open_panel();
+    rig.wait(2s);
+    EXPECT_FALSE(rig.visible("rizuvizu_info_panel"));
+    EXPECT_EQ(rig.request("room_lot")["auto_claim"], "false");
+    rig.click("rizuvizu_autoclaim_enable_btn");
+    rig.click("rizuvizu_close_btn");
+
+    rig.enter_game("G-10", load_reply(12));
+    EXPECT_EQ(rig.frame("duzud_autoclaim_enable_btn"), 1);
+    rig.click("duzud_print_enable_btn");
+    rig.click("duzud_bet1");
+    rig.wait(3s);
+    EXPECT_EQ(rig.requests("room_lot").size(), 1u);
+}
+
+TEST(DrawCycle, InTheLastOpenSecondTheButtonsKeepTheirPictures)
+{
+    DrawRig rig(rizuvizu_twin, 12);
+    rig.click("rizuvizu_bet1");
+    rig.wait(1s);
+    rig.right_press("rizuvizu_bet1");
+    rig.click("rizuvizu_bet_btn");
+    EXPECT_EQ(rig.message(), "Bet must be 2 or more");
+    EXPECT_TRUE(rig.requests("room_lot").empty());
+}
+
+TEST(DrawCycle, JoinsTheRunningDrawWhereItStands)
+{
+    for (const auto& [left, open, polls] :
+         {std::tuple{11, true, 0u}, {10, false, 0u}, {5, false, 1u}, {0, false, 1u}}) {
+        DrawRig rig(rizuvizu_twin, left);
+        EXPECT_EQ(rig.frame("rizuvizu_info_btn") == 2, open) << left;
+        EXPECT_EQ(rig.requests("room_win").size(), polls) << left;
+        EXPECT_EQ(rig.playing("rizuvizu_wheel"), left == 0) << left;
+    }
+}
+
+TEST(DrawCycle, RefusesALastResultOffTheBoardButOnlyCutsABadHistoryShort)
+{
+    Rig rig;
+    rig.enter_game("G-9", with(load_reply(30), {{"history_number", QJsonArray{3, QJsonValue(), 5, 12, 1}}}));
+    for (const auto& [slot, shown] :
+         {std::pair{"hist0", true}, {"hist1", false}, {"hist2", true}, {"hist4", false}})
+        EXPECT_EQ(rig.visible(slot), shown) << slot;
+    rig.click("rizuvizu_close_btn");
+    rig.enter_game("G-9", with(load_reply(30), {{"last_win_number", 12}}));
+    EXPECT_EQ(rig.screen(), login_screen);
+}
+
+TEST(DrawCycle, AResyncOnlyEverShortensTheDraw)
+{
+    for (const auto& [gone, next_tick] : {std::pair{33.0, "26"}, {30, "29"}, {-1e14, "29"}, {1e14, "30"}}) {
+        DrawRig rig(rizuvizu_twin, 31);
+        rig.wait(1s);
+        rig.reply("time_adj", granted({{"game_counter", gone}}));
+        rig.wait(1s);
+        EXPECT_EQ(rig.text("timer_txt"), next_tick) << gone;
+        EXPECT_EQ(rig.playing("rizuvizu_wheel"), gone >= 60) << gone;
+    }
+}
+
+TEST(DrawCycle, AResyncOfAnEndedDrawLeavesTheNextOneAlone)
+{
+    DrawRig rig(rizuvizu_twin, 31);
+    rig.wait_for_request("room_win");
+    rig.reply("room_win", outcome(0));
+    rig.wait(7s);
+    rig.reply("time_adj", granted({{"game_counter", 30}}));
+    rig.wait(1s);
+    EXPECT_EQ(rig.text("timer_txt"), "57");
+}
+
+TEST(DrawCycle, StakesCannotBeRefundedOnTopOfTheServersBalanceAfterASkippedCutOff)
+{
+    DrawRig rig(rizuvizu_twin, 31);
+    rig.click("rizuvizu_bet1");
+    rig.wait(1s);
+    rig.reply("time_adj", granted({{"game_counter", 52}}));
+    rig.wait_for_request("room_win");
+    rig.reply("room_win", outcome(0));
+    rig.click("rizuvizu_clear_btn");
+    EXPECT_EQ(rig.credit(), 2000);
+}
+
+TEST(DrawCycle, PollsFiveTimesWaitingOnlyAfterOnHold)
+{
+    DrawRig held(rizuvizu_twin, 5);
+    DrawRig failing(rizuvizu_twin, 5);
+    for (std::size_t poll = 1; poll <= 5; ++poll) {
+        ASSERT_EQ(failing.requests("room_win").size(), poll);
+        failing.fail("room_win", poll % 2 ? NetError::io : NetError::security);
+        held.reply("room_win", on_hold());
+        held.wait(900ms);
+        ASSERT_EQ(held.requests("room_win").size(), poll);
+        ASSERT_TRUE(held.in_game());
+        held.wait(100ms);
+    }
+    EXPECT_EQ(held.screen(), lobby_screen);
+    EXPECT_EQ(failing.screen(), lobby_screen);
+}
+
+TEST(DrawCycle, TheClockStandsWhileAResultIsLateAndTheGameClosesWithoutOne)
+{
+    DrawRig rig(rizuvizu_twin, 5);
+    rig.wait(8s);
+    EXPECT_EQ(rig.text("timer_txt"), "00");
+    rig.reply("room_win", outcome(3));
+    rig.wait(2s);
+    EXPECT_EQ(rig.text("timer_txt"), "55");
+    EXPECT_TRUE(rig.visible("bonus_window"));
+
+    rig.wait(59900ms);
+    EXPECT_TRUE(rig.in_game());
+    rig.wait(100ms);
+    EXPECT_EQ(rig.screen(), lobby_screen);
+}
+
+} // namespace
+} // namespace quelmarin::games::draw
