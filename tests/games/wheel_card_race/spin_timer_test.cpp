@@ -170,6 +170,9 @@ TEST(SpinTimer, StakesLeftOverFromTheLastRoundAreNotSentAgain)
     rig.wait_for("04");
     EXPECT_EQ(rig.text("s2wproTimer_bet1.bet_txt"), "10");
     EXPECT_TRUE(rig.sent().empty());
+    rig.play_out(angle_no(1));
+    EXPECT_EQ(rig.text("win_position_text"), "1");
+    EXPECT_FALSE(rig.visible("network_error"));
 }
 
 TEST(SpinTimer, ATotalBelowTheMinimumIsNeitherSentNorOwedAWin)

@@ -24,6 +24,11 @@ ui::Button& add_row_button(stage::Node& root, const QString& name, const QString
     return add_table_button(root, name, cell(columns, row), {.caption = caption, .text_size = 22});
 }
 
+ui::Button& add_bar_button(ui::BottomBar& bar, const QString& name, const QString& caption, double width = 112)
+{
+    return add_table_button(bar, name, bar.reserve(width), {.caption = caption});
+}
+
 ui::Button* add_info_button(ui::TopBar& bar, const QString& name)
 {
     return name.isEmpty() ? nullptr : &bar.add_button(name, ui::icon_button(ui::icon::info));
@@ -42,10 +47,10 @@ TableView::TableView(stage::Node& root, const TableDesign& table)
       total_bet_txt(top_bar.add_readout(design.total_bet_name, "TOTAL BET", 140)),
       player_name_txt(top_bar.add_readout("player_name_txt", "PLAYER", 280)),
       bottom_bar(root.add<ui::BottomBar>({})), status_txt(bottom_bar.add_message("status_txt", 330)),
-      double_btn(bottom_bar.add_button(design.prefix + "double_btn", {.caption = "DOUBLE"})),
-      clear_btn(bottom_bar.add_button(design.prefix + "clear_btn", {.caption = "CLEAR"})),
+      double_btn(add_bar_button(bottom_bar, design.prefix + "double_btn", "DOUBLE")),
+      clear_btn(add_bar_button(bottom_bar, design.prefix + "clear_btn", "CLEAR")),
       previous_btn(
-          bottom_bar.add_button(design.prefix + "previous_btn", {.caption = "PREVIOUS", .size = {132, 54}})),
+          add_bar_button(bottom_bar, design.prefix + "previous_btn", "PREVIOUS", 132)),
       rack(root.add<ui::ChipRack>(
           {}, bottom_bar.free_centre(),
           ui::RackDesign{.values = design.chips, .prefix = design.prefix + "coin_", .pitch = {76, 76}})),
@@ -72,16 +77,16 @@ void TableView::mark_winner(std::optional<int> number) const
         positions[position]->set_winning(position == number);
 }
 
-ui::Button& add_table_button(stage::Node& root, const QString& name, const QRectF& box,
+ui::Button& add_table_button(stage::Node& parent, const QString& name, const QRectF& box,
                              ui::ButtonDesign design)
 {
-    root.decorate({box, [box, design](QPainter& painter) {
+    parent.decorate({box, [box, design](QPainter& painter) {
                        ui::draw_inlay(painter, box, design.radius);
                        stage::draw_text(painter, box, design.caption,
                                         ui::value_style(design.text_size, ui::faded(ui::palette::gold, 0.2)));
                    }});
     design.size = box.size();
-    return root.add<ui::Button>(name, box.center(), std::move(design));
+    return parent.add<ui::Button>(name, box.center(), std::move(design));
 }
 
 } // namespace quelmarin::games::wheel_card_race

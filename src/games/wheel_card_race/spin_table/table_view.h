@@ -61,8 +61,8 @@ struct TableView {
     std::vector<stage::Node*> shown_with_a_stake{&double_btn, &clear_btn};
 };
 
-/// Adds a button that fills `box`, over a print on the cloth that keeps its place while it is hidden.
-ui::Button& add_table_button(stage::Node& root, const QString& name, const QRectF& box,
+/// Adds a button that fills `box`, over a faint print that keeps its place while it is hidden.
+ui::Button& add_table_button(stage::Node& parent, const QString& name, const QRectF& box,
                              ui::ButtonDesign design);
 
 } // namespace quelmarin::games::wheel_card_race

@@ -94,7 +94,8 @@ void SpinTimerGame::start_round(const action_dialect::Histories& histories)
         return;
     // A round that the player only watched may still be spinning. Its stop would make the client drop
     // the result of this one, in which there may be stakes.
-    end_spin();
+    if (spin_.attached())
+        end_spin();
     round_.start();
     show_round(histories);
 }
@@ -197,6 +198,8 @@ void SpinTimerGame::cut_off()
 {
     disableAllEvents_fn();
     round_.close_bets(least_total);
+    // Also if betting never opened: the wheel is going to spin, and needs a result to stop on.
+    gamestarted_ = true;
     if (round_.total_in_play() > 0)
         action_dialect::send_race_bets(round_.socket(), sfs_global_, round_.stakes_in_play());
     else if (sfs_global_.total_bet > 0 && sfs_global_.total_bet < least_total)

@@ -21,6 +21,19 @@ constexpr int blank_frame = ten_numbers::highest_bonus + 1;
 constexpr double points_per_second = 5;
 constexpr QRectF time_bar{965, deck.top() + 38, points_per_second* round_length, 26};
 constexpr QRectF time_box{940, deck.top(), deck.right() - 940, deck.height()};
+constexpr QRectF points_box{deck.left(), deck.top(), time_box.left() - 8 - deck.left(), deck.height()};
+constexpr QRectF points_column = points_box.adjusted(20, 0, -118, 0);
+constexpr QRectF minimum_column = points_box.adjusted(214, 0, -20, 0);
+
+constexpr QRectF caption_of(const QRectF& column)
+{
+    return {column.left(), deck.top() + 12, column.width(), 16};
+}
+
+constexpr QRectF value_of(const QRectF& column)
+{
+    return {column.left(), time_bar.top() - 6, column.width(), time_bar.height() + 12};
+}
 
 TableDesign table_design()
 {
@@ -62,9 +75,20 @@ stage::Art time_panel_art()
 {
     return {time_box, [](QPainter& painter) {
                 ui::draw_well(painter, time_box, 10);
-                stage::draw_text(painter, {time_bar.left(), time_box.top() + 12, time_bar.width(), 16},
+                stage::draw_text(painter, caption_of(time_bar),
                                  "TIME LEFT", ui::caption_style(11, ui::align_left));
                 draw_time_cells(painter, 0.13);
+            }};
+}
+
+stage::Art points_panel_art()
+{
+    return {points_box, [](QPainter& painter) {
+                ui::draw_well(painter, points_box, 10);
+                stage::draw_text(painter, caption_of(points_column), "POINTS LEFT", ui::caption_style(11, ui::align_left));
+                stage::draw_text(painter, caption_of(minimum_column), "MIN. TOTAL", ui::caption_style(11, ui::align_right));
+                stage::draw_text(painter, value_of(minimum_column), net::plain(least_total),
+                                 ui::value_style(27, ui::palette::ivory, ui::align_right));
             }};
 }
 
@@ -195,10 +219,10 @@ SpinTimerView::SpinTimerView(stage::Node& root, const session::GameSummary& summ
       game_unavailable(root.add<ui::Overlay>("game_unavailable", {}, ui::notice::game_unavailable())),
       network_error(root.add<ui::Overlay>("network_error", {}, ui::notice::network_error()))
 {
-    // On the cloth, so that it lies behind the windows.
-    const QRectF balance_box(deck.topLeft(), QPointF(time_box.left() - 10, deck.bottom()));
-    table.credit_texts.push_back(&ui::add_readout(table.cloth, "s2wproTimerBalance_txt", balance_box,
-                                                  "POINTS LEFT TO PLAY", ui::palette::gold));
+    // On the cloth, so that they lie behind the windows.
+    table.cloth.decorate(points_panel_art());
+    table.credit_texts.push_back(&ui::add_text(table.cloth, "s2wproTimerBalance_txt", value_of(points_column),
+                                               ui::value_style(27, ui::palette::gold, ui::align_left)));
 }
 
 } // namespace quelmarin::games::wheel_card_race
