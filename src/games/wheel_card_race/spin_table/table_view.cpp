@@ -24,7 +24,8 @@ ui::Button& add_row_button(stage::Node& root, const QString& name, const QString
     return add_table_button(root, name, cell(columns, row), {.caption = caption, .text_size = 22});
 }
 
-ui::Button& add_bar_button(ui::BottomBar& bar, const QString& name, const QString& caption, double width = 112)
+ui::Button& add_bar_button(ui::BottomBar& bar, const QString& name, const QString& caption,
+                           double width = 112)
 {
     return add_table_button(bar, name, bar.reserve(width), {.caption = caption});
 }
@@ -49,8 +50,7 @@ TableView::TableView(stage::Node& root, const TableDesign& table)
       bottom_bar(root.add<ui::BottomBar>({})), status_txt(bottom_bar.add_message("status_txt", 330)),
       double_btn(add_bar_button(bottom_bar, design.prefix + "double_btn", "DOUBLE")),
       clear_btn(add_bar_button(bottom_bar, design.prefix + "clear_btn", "CLEAR")),
-      previous_btn(
-          add_bar_button(bottom_bar, design.prefix + "previous_btn", "PREVIOUS", 132)),
+      previous_btn(add_bar_button(bottom_bar, design.prefix + "previous_btn", "PREVIOUS", 132)),
       rack(root.add<ui::ChipRack>(
           {}, bottom_bar.free_centre(),
           ui::RackDesign{.values = design.chips, .prefix = design.prefix + "coin_", .pitch = {76, 76}})),
@@ -81,10 +81,11 @@ ui::Button& add_table_button(stage::Node& parent, const QString& name, const QRe
                              ui::ButtonDesign design)
 {
     parent.decorate({box, [box, design](QPainter& painter) {
-                       ui::draw_inlay(painter, box, design.radius);
-                       stage::draw_text(painter, box, design.caption,
-                                        ui::value_style(design.text_size, ui::faded(ui::palette::gold, 0.2)));
-                   }});
+                         ui::draw_inlay(painter, box, design.radius);
+                         stage::draw_text(
+                             painter, box, design.caption,
+                             ui::value_style(design.text_size, ui::faded(ui::palette::gold, 0.2)));
+                     }});
     design.size = box.size();
     return parent.add<ui::Button>(name, box.center(), std::move(design));
 }

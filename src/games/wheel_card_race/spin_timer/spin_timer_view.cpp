@@ -75,8 +75,8 @@ stage::Art time_panel_art()
 {
     return {time_box, [](QPainter& painter) {
                 ui::draw_well(painter, time_box, 10);
-                stage::draw_text(painter, caption_of(time_bar),
-                                 "TIME LEFT", ui::caption_style(11, ui::align_left));
+                stage::draw_text(painter, caption_of(time_bar), "TIME LEFT",
+                                 ui::caption_style(11, ui::align_left));
                 draw_time_cells(painter, 0.13);
             }};
 }
@@ -85,8 +85,10 @@ stage::Art points_panel_art()
 {
     return {points_box, [](QPainter& painter) {
                 ui::draw_well(painter, points_box, 10);
-                stage::draw_text(painter, caption_of(points_column), "POINTS LEFT", ui::caption_style(11, ui::align_left));
-                stage::draw_text(painter, caption_of(minimum_column), "MIN. TOTAL", ui::caption_style(11, ui::align_right));
+                stage::draw_text(painter, caption_of(points_column), "POINTS LEFT",
+                                 ui::caption_style(11, ui::align_left));
+                stage::draw_text(painter, caption_of(minimum_column), "MIN. TOTAL",
+                                 ui::caption_style(11, ui::align_right));
                 stage::draw_text(painter, value_of(minimum_column), net::plain(least_total),
                                  ui::value_style(27, ui::palette::ivory, ui::align_right));
             }};
