@@ -6,7 +6,7 @@
 namespace quelmarin::games::draw {
 namespace {
 
-constexpr QRectF plate_box = stage::centred(148, 32);
+constexpr QRectF plate_box = stage::centred(126, 30);
 
 stage::Art plate_art(const Skin& skin)
 {

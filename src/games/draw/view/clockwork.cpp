@@ -1,8 +1,8 @@
 #include "games/draw/view/clockwork.h"
 
+#include "games/draw/view/draw_position.h"
 #include "games/draw/view/figures.h"
 #include "games/draw/view/layout.h"
-#include "ui/effects.h"
 #include "ui/number_wheel.h"
 #include "ui/paint.h"
 
@@ -117,10 +117,9 @@ Clockwork::Clockwork(const Skin& skin, int last_result)
     for (stage::Node*& square : reel_)
         square = &window.decorate({});
 
-    const double radius = layout_of(skin).position_radius;
     double opacity = 1;
     for (stage::Node*& light : running_lights_) {
-        light = &wheel_.decorate(ui::glow_art(ui::disc(radius), radius, ui::palette::pale_gold));
+        light = &wheel_.decorate(halo_art(skin));
         light->set_opacity(std::exchange(opacity, opacity * 0.4));
     }
 

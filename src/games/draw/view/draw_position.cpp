@@ -2,6 +2,7 @@
 
 #include "games/draw/view/figures.h"
 #include "games/draw/view/layout.h"
+#include "ui/effects.h"
 #include "ui/paint.h"
 
 namespace quelmarin::games::draw {
@@ -60,26 +61,41 @@ void draw_medallion(QPainter& painter, const Skin& skin, int position)
     draw_number(painter, skin, position, {-48, -46}, 17);
 }
 
-stage::Art position_art(const Skin& skin, int position)
+/// Apart from the picture, so that it is drawn once for all twelve.
+stage::Art shadow_art(const Skin& skin)
 {
-    return {ui::grown(box_of(skin), ui::shadow_reach(shadow_blur)), [&skin, position](QPainter& painter) {
+    return {ui::grown(box_of(skin), ui::shadow_reach(shadow_blur)), [&skin](QPainter& painter) {
                 ui::draw_shadow(painter, box_of(skin), layout_of(skin).position_radius, shadow_blur);
+            }, ui::art_key("position shadow", skin.prefix)};
+}
+
+stage::Art picture_art(const Skin& skin, int position)
+{
+    return {ui::grown(box_of(skin), 1), [&skin, position](QPainter& painter) {
                 (skin.style == Skin::Style::wheel ? draw_card : draw_medallion)(painter, skin, position);
-            }};
+            }, ui::art_key("position", skin.prefix, position)};
+}
+
+stage::Art shade_art(const Skin& skin)
+{
+    return {box_of(skin), [&skin](QPainter& painter) {
+                ui::fill_box(painter, box_of(skin), layout_of(skin).position_radius, ui::faded(ui::palette::night, 0.5));
+            }, ui::art_key("position shade", skin.prefix)};
 }
 
 QPointF chip_place(const Skin& skin)
 {
-    return skin.style == Skin::Style::wheel ? QPointF(61, 30) : QPointF(44, 42);
+    return skin.style == Skin::Style::wheel ? QPointF(62, 10) : QPointF(44, 42);
 }
 
 } // namespace
 
 DrawPosition::DrawPosition(const Skin& skin, int position)
-    : Clip(2), chip_(add<ui::StakeChip>({}, chip_place(skin), chip_radius, "value_txt"))
+    : Clip(2), shade_(decorate(picture_art(skin, position)).decorate(shade_art(skin))), chip_(add<ui::StakeChip>({}, chip_place(skin), chip_radius, "value_txt"))
 {
-    set_art(position_art(skin, position));
+    set_art(shadow_art(skin));
     set_hit_area(box_of(skin));
+    set_shaded(false);
     set_pose([this](int frame) { chip_.set_visible(frame == 2); });
 }
 
@@ -90,6 +106,12 @@ void DrawPosition::Show_BetPos_Value(double value)
         chip_.text().clear();
     else
         chip_.set_amount(value);
+}
+
+stage::Art halo_art(const Skin& skin)
+{
+    constexpr double margin = 4;
+    return ui::glow_art(ui::grown(box_of(skin), margin), layout_of(skin).position_radius + margin, ui::palette::pale_gold);
 }
 
 } // namespace quelmarin::games::draw

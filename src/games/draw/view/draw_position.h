@@ -11,9 +11,14 @@ public:
     DrawPosition(const Skin& skin, int position);
 
     void Show_BetPos_Value(double value);
+    void set_shaded(bool shaded) { shade_.set_visible(shaded); }
 
 private:
+    stage::Node& shade_;
     ui::StakeChip& chip_;
 };
+
+/// The light that shows around a position from behind it.
+stage::Art halo_art(const Skin& skin);
 
 } // namespace quelmarin::games::draw

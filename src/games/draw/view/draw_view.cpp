@@ -11,7 +11,6 @@ namespace quelmarin::games::draw {
 namespace {
 
 constexpr QPointF timer_place{1304, 120};
-constexpr double passed_over_opacity = 0.55;
 
 /// The clockwork's medallions are strung on a track, around a darker bed for the gears.
 void draw_track(QPainter& painter, const Skin& skin)
@@ -118,10 +117,9 @@ DrawView::DrawView(stage::Node& root, const Skin& skin, const session::global& r
                                                           .radius = 37,
                                                           .frames = ui::DialDesign::Frames::seconds_gone})),
 
-      history(root, skin), positions(add_positions(root, skin)),
+      history(root, skin),
       centrepiece(add_centrepiece(root, skin, record.winNo)),
-      win_glow(root.add<ui::Glow>(layout_.glow_name, {}, layout_.position_size, layout_.position_radius,
-                                  ui::Glow::FirstFrame::lit, ui::palette::pale_gold)),
+      win_glow(root.add<ui::Glow>(layout_.glow_name, {}, halo_art(skin), ui::Glow::FirstFrame::lit)), positions(add_positions(root, skin)),
       Bonus_Anim(root.add<BonusSpin>("Bonus_Anim", layout_.bonus)),
       bonus_window(root.add<BonusWindow>("bonus_window", layout_.bonus)),
       win_popup(root.add<WinPopup>(skin.named("win_popup"), layout_.win_popup)),
@@ -156,7 +154,7 @@ void DrawView::show_offers(DrawBoard::Offers offers)
 void DrawView::show_glow(int position)
 {
     for (int i = 0; i < position_count; ++i)
-        positions[i]->set_opacity(i == position ? 1 : passed_over_opacity);
+        positions[i]->set_shaded(i != position);
     win_glow.set_position(positions[position]->position());
     win_glow.show();
     win_glow.play();
@@ -170,7 +168,7 @@ void DrawView::rest_result_show()
         clip->hide();
     }
     for (DrawPosition* position : positions)
-        position->set_opacity(1);
+        position->set_shaded(false);
     Bonus_Anim.goto_and_stop(1);
     centrepiece.rest();
 }

@@ -50,9 +50,9 @@ public:
     ui::CountdownDial& timer_mc;
 
     HistoryStrip history;
-    std::array<DrawPosition*, position_count> positions;
     Centrepiece& centrepiece;
     ui::Glow& win_glow;
+    std::array<DrawPosition*, position_count> positions;
     BonusSpin& Bonus_Anim;
     BonusWindow& bonus_window;
     WinPopup& win_popup;

@@ -32,13 +32,13 @@ stage::Art face_art(const Skin& skin)
     stage::Art art = ui::wheel_face_art({.segments = ui::evenly_spaced(std::move(segments)),
                                          .radius = face_radius,
                                          .text_size = 25,
-                                         .text_radius = 113});
+                                         .text_radius = 119});
     art.draw = [&skin, draw_segments = art.draw](QPainter& painter) {
         draw_segments(painter);
         for (int position = 0; position < position_count; ++position) {
             painter.save();
             painter.rotate(position * degrees_per_position);
-            draw_figure(painter, skin, position, ui::disc(35).translated(0, -171));
+            draw_figure(painter, skin, position, ui::disc(35).translated(0, -173));
             painter.restore();
         }
     };
@@ -64,7 +64,7 @@ PrizeWheel::PrizeWheel(const Skin& skin, int last_result)
     add_arrow();
     decorate(ui::wheel_hub_art(hub_radius));
     hub_token_ = &decorate({});
-    assemble(wheel_, hub_radius - 8);
+    assemble(wheel_, hub_radius - 12);
 
     wheel_.goto_and_stop(label_of(last_result));
     stand_on(last_result);
