@@ -10,6 +10,9 @@ namespace {
 
 constexpr double shadow_blur = 5;
 constexpr double chip_radius = 26;
+constexpr double number_radius = 17;
+/// It juts out over the edge.
+constexpr QPointF medallion_number{-48, -46};
 
 QRectF box_of(const Skin& skin)
 {
@@ -40,7 +43,7 @@ void draw_card(QPainter& painter, const Skin& skin, int position)
     draw_figure(painter, skin, position, ui::disc(46).translated(middle));
     ui::outline_box(painter, ui::grown(box, -6), radius - 5, ui::faded(ui::palette::gold, 0.3));
     ui::draw_gold_frame(painter, box, radius);
-    draw_number(painter, skin, position, box.topLeft() + QPointF(28, 28), 17);
+    draw_number(painter, skin, position, box.topLeft() + QPointF(28, 28), number_radius);
 
     stage::TextStyle name = ui::caption_style(12);
     name.ink = ui::palette::pale_gold;
@@ -58,29 +61,41 @@ void draw_medallion(QPainter& painter, const Skin& skin, int position)
     ui::fill_disc(painter, face, enamel_brush(skin, position, {}, face * 1.1));
     ui::draw_ring(painter, face, ui::faded(Qt::black, 0.55), 1.5);
     draw_figure(painter, skin, position, ui::disc(45));
-    draw_number(painter, skin, position, {-48, -46}, 17);
+    draw_number(painter, skin, position, medallion_number, number_radius);
 }
 
 /// Apart from the picture, so that it is drawn once for all twelve.
 stage::Art shadow_art(const Skin& skin)
 {
-    return {ui::grown(box_of(skin), ui::shadow_reach(shadow_blur)), [&skin](QPainter& painter) {
+    return {ui::grown(box_of(skin), ui::shadow_reach(shadow_blur)),
+            [&skin](QPainter& painter) {
                 ui::draw_shadow(painter, box_of(skin), layout_of(skin).position_radius, shadow_blur);
-            }, ui::art_key("position shadow", skin.prefix)};
+            },
+            ui::art_key("position shadow", skin.prefix)};
 }
 
 stage::Art picture_art(const Skin& skin, int position)
 {
-    return {ui::grown(box_of(skin), 1), [&skin, position](QPainter& painter) {
+    return {ui::grown(box_of(skin), 1),
+            [&skin, position](QPainter& painter) {
                 (skin.style == Skin::Style::wheel ? draw_card : draw_medallion)(painter, skin, position);
-            }, ui::art_key("position", skin.prefix, position)};
+            },
+            ui::art_key("position", skin.prefix, position)};
 }
 
 stage::Art shade_art(const Skin& skin)
 {
-    return {box_of(skin), [&skin](QPainter& painter) {
-                ui::fill_box(painter, box_of(skin), layout_of(skin).position_radius, ui::faded(ui::palette::night, 0.5));
-            }, ui::art_key("position shade", skin.prefix)};
+    return {box_of(skin),
+            [&skin](QPainter& painter) {
+                const double radius = layout_of(skin).position_radius;
+                QPainterPath shape;
+                shape.setFillRule(Qt::WindingFill);
+                shape.addRoundedRect(box_of(skin), radius, radius);
+                if (skin.style == Skin::Style::clockwork)
+                    shape.addEllipse(medallion_number, number_radius, number_radius);
+                painter.fillPath(shape, ui::faded(ui::palette::night, 0.5));
+            },
+            ui::art_key("position shade", skin.prefix)};
 }
 
 QPointF chip_place(const Skin& skin)
@@ -91,7 +106,8 @@ QPointF chip_place(const Skin& skin)
 } // namespace
 
 DrawPosition::DrawPosition(const Skin& skin, int position)
-    : Clip(2), shade_(decorate(picture_art(skin, position)).decorate(shade_art(skin))), chip_(add<ui::StakeChip>({}, chip_place(skin), chip_radius, "value_txt"))
+    : Clip(2), shade_(decorate(picture_art(skin, position)).decorate(shade_art(skin))),
+      chip_(add<ui::StakeChip>({}, chip_place(skin), chip_radius, "value_txt"))
 {
     set_art(shadow_art(skin));
     set_hit_area(box_of(skin));
@@ -111,7 +127,8 @@ void DrawPosition::Show_BetPos_Value(double value)
 stage::Art halo_art(const Skin& skin)
 {
     constexpr double margin = 4;
-    return ui::glow_art(ui::grown(box_of(skin), margin), layout_of(skin).position_radius + margin, ui::palette::pale_gold);
+    return ui::glow_art(ui::grown(box_of(skin), margin), layout_of(skin).position_radius + margin,
+                        ui::palette::pale_gold);
 }
 
 } // namespace quelmarin::games::draw

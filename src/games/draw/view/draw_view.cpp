@@ -117,10 +117,9 @@ DrawView::DrawView(stage::Node& root, const Skin& skin, const session::global& r
                                                           .radius = 37,
                                                           .frames = ui::DialDesign::Frames::seconds_gone})),
 
-      history(root, skin),
-      centrepiece(add_centrepiece(root, skin, record.winNo)),
-      win_glow(root.add<ui::Glow>(layout_.glow_name, {}, halo_art(skin), ui::Glow::FirstFrame::lit)), positions(add_positions(root, skin)),
-      Bonus_Anim(root.add<BonusSpin>("Bonus_Anim", layout_.bonus)),
+      history(root, skin), centrepiece(add_centrepiece(root, skin, record.winNo)),
+      win_glow(root.add<ui::Glow>(layout_.glow_name, {}, halo_art(skin), ui::Glow::FirstFrame::lit)),
+      positions(add_positions(root, skin)), Bonus_Anim(root.add<BonusSpin>("Bonus_Anim", layout_.bonus)),
       bonus_window(root.add<BonusWindow>("bonus_window", layout_.bonus)),
       win_popup(root.add<WinPopup>(skin.named("win_popup"), layout_.win_popup)),
       coin_animation(root.add<ui::CoinShower>("coin_animation", ui::table_area.center(), QSizeF(1100, 580)))

@@ -27,11 +27,6 @@ void draw_figure(QPainter& painter, const Skin& skin, int position, const QRectF
     stage::draw_svg(painter, skin.prefix + '/' + skin.figures[position].name, box);
 }
 
-stage::Art figure_art(const Skin& skin, int position, double size)
-{
-    return stage::svg_art(skin.prefix + '/' + skin.figures[position].name, stage::centred(size, size));
-}
-
 QBrush enamel_brush(const Skin& skin, int position, QPointF centre, double radius)
 {
     const QColor& colour = skin.figures[position].colour;

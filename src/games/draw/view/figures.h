@@ -13,8 +13,6 @@ QBrush metal_brush(const Skin& skin);
 
 QString figure_name(const Skin& skin, int position);
 void draw_figure(QPainter& painter, const Skin& skin, int position, const QRectF& box);
-/// Centred on the origin.
-stage::Art figure_art(const Skin& skin, int position, double size);
 
 /// The figure's colour, lit from behind the figure.
 QBrush enamel_brush(const Skin& skin, int position, QPointF centre, double radius);
