@@ -28,7 +28,7 @@ Layout medallions_around_clockwork()
                   .position_radius = 66,
                   .centrepiece = {675, 366},
                   .bonus = {762, 284},
-                  .win_popup = {675, 474},
+                  .win_popup = {675, 459},
                   .glow_name = "duzud_win_glow",
                   .next_draw = {1180, 186, 170, 56},
                   .draw_id = {1180, 252, 170, 56},

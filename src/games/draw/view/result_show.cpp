@@ -14,7 +14,7 @@ constexpr QRectF seal_text_box = stage::centred(52, 40);
 constexpr int seal_turn_frames = 6;
 constexpr int highest_bonus_frame = 1000;
 
-constexpr QRectF popup_box = stage::centred(360, 108);
+constexpr QRectF popup_box = stage::centred(360, 90);
 constexpr int popup_frames = 9;
 
 stage::Art seal_art(const QColor& colour)
@@ -41,9 +41,9 @@ stage::Art popup_art()
     stage::Art art = ui::panel_art(popup_box, 20);
     art.draw = [draw_panel = art.draw](QPainter& painter) {
         draw_panel(painter);
-        stage::draw_text(painter, {-110, -46, 220, 34}, "You Win", ui::title_style(27));
+        stage::draw_text(painter, {-110, -40, 220, 30}, "You Win", ui::title_style(24));
         for (const double side : {-1.0, 1.0}) {
-            for (const QPointF coin : {QPointF(144, 16), QPointF(136, -12)}) {
+            for (const QPointF coin : {QPointF(144, 13), QPointF(136, -12)}) {
                 painter.save();
                 painter.translate(side * coin.x(), coin.y());
                 ui::draw_coin(painter, 19);
@@ -83,7 +83,7 @@ void BonusWindow::show_bonus(double bonus)
 
 WinPopup::WinPopup()
     : Clip(popup_frames), body_(add({}, {}, popup_art())),
-      win_txt_(ui::add_text(body_, "win_txt", {-112, -10, 224, 54}, ui::value_style(44, ui::palette::win)))
+      win_txt_(ui::add_text(body_, "win_txt", {-112, -9, 224, 48}, ui::value_style(40, ui::palette::win)))
 {
     body_.set_zooming(true);
     set_pose([this](int frame) {
