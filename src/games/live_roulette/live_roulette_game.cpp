@@ -120,7 +120,7 @@ void LiveRouletteGame::check_enable()
 /// server has already played would go out a second time.
 void LiveRouletteGame::end_overtaken_round()
 {
-    if (!stakes_sent_ || !timer_.running())
+    if (!stakes_sent_ || wheel_.spinning())
         return;
     if (sfs_global_.total_bet > 0)
         timerComplete_fn();

@@ -32,11 +32,12 @@ std::optional<Join> Join::read(const net::Json& message)
 std::optional<Roll> Roll::read(const net::Json& message)
 {
     const auto result = message["numb"].unquoted().integer(0, roulette::highest_number);
-    const auto total_bet = message["total_bet"].unquoted().number();
-    const auto win_amount = message["win_amount"].unquoted().number();
-    if (!result || !total_bet || !win_amount)
+    if (!result)
         return std::nullopt;
-    return Roll{*result, *total_bet, *win_amount};
+    // These two only go into the summary. Dropping the result for them would announce a refund of a
+    // round that the server has played.
+    return Roll{*result, message["total_bet"].number().value_or(0),
+                message["win_amount"].number().value_or(0)};
 }
 
 net::History read_history(const net::Json& message)

@@ -2,7 +2,7 @@
 
 #include "net/json.h"
 
-/// What the server of a live table says. A message that lacks something is read as nothing.
+/// What the server of a live table says. A message that lacks what the round needs is read as nothing.
 namespace quelmarin::games::live_roulette {
 
 /// The answer to the greeting.

@@ -38,7 +38,7 @@ void WheelBallAnimation::rotateBall_fn(int result, stage::Action on_stop)
     view_.wheel.Ball.show();
     view_.wheel2.ball.hide();
     view_.wheel2.show();
-    view_.winval_timer_txt.clear();
+    view_.clear_result_number();
     view_.tip.hide();
 }
 

@@ -12,6 +12,7 @@ public:
 
     /// `on_stop` runs when the ball rests and the number has been shown and spoken.
     void rotateBall_fn(int result, stage::Action on_stop);
+    bool spinning() const { return motion_.spinning(); }
     void show_win(double win);
     /// Sends the lifted winning chips off the table; those in flight start again from where they are.
     void removeMovingCoins_fn();

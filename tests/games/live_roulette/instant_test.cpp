@@ -43,11 +43,22 @@ TEST(InstantRoulette, StaysClosedWithLessThanAChip)
 {
     InstantRig rig(3.5);
     rig.click("pt1");
-    rig.spin(with(InstantRig::outcome(2, 1.5), {{"history_number", "none"}}));
+    rig.spin(InstantRig::outcome(2, 1.5));
     rig.wait(10s);
     rig.click("pt1");
-    EXPECT_EQ(rig.text("info_txt") + rig.text("B_0"), "");
+    EXPECT_EQ(rig.text("info_txt"), "");
     EXPECT_EQ(rig.text("totalBets_text"), "0");
+}
+
+TEST(InstantRoulette, AMalformedHistoryShowsAsEmpty)
+{
+    InstantRig rig;
+    for (const auto& [history, shown] : {std::pair<QJsonValue, QString>{QJsonArray{2}, "2"}, {"none", ""}}) {
+        rig.click("pt1");
+        rig.spin(with(InstantRig::outcome(2), {{"history_number", history}}));
+        rig.wait(10s);
+        EXPECT_EQ(rig.text("B_0"), shown);
+    }
 }
 
 TEST(InstantRoulette, EachFailureEndsAsItShould)

@@ -130,7 +130,6 @@ TEST(LiveRound, MangledMessagesAreDropped)
     for (const QJsonValue& numb :
          std::vector<QJsonValue>{37, -1, 1.5, 1e300, "5", true, QJsonValue::Undefined})
         rig.say("roll_no", with(good, {{"numb", numb}}));
-    rig.say("roll_no", {{"numb", 5}});
     rig.join(0, 37);
     rig.say("initial_start", {{"roll_no", 5}});
     rig.push(with(good, {{"message", "roll_no"}}));
@@ -138,6 +137,19 @@ TEST(LiveRound, MangledMessagesAreDropped)
     rig.say("history", {{"history", QJsonArray{1e14, -3, 2.5, "x"}}});
     rig.wait(7s);
     EXPECT_TRUE(rig.visible("refund"));
+}
+
+TEST(LiveRound, AResultCountsWithoutTheFiguresForTheSummary)
+{
+    LiveRig rig;
+    rig.open_betting();
+    rig.click("coin12");
+    rig.click("nb5");
+    rig.record();
+    rig.say("roll_no", {{"numb", 5}, {"total_bet", "10.00"}});
+    rig.wait_for_request("port_init");
+    EXPECT_EQ(rig.text("Total_won_txt"), "You Won 350.00");
+    EXPECT_EQ(rig.node("disp_coin").position(), rig.node("nb5").position());
 }
 
 TEST(LiveRound, EachFailureEndsAsItShould)
@@ -233,8 +245,12 @@ TEST(LiveRound, AnEarlyNewRoundDoesNotSendTheStakesAgain)
     rig.click("pt5");
     rig.record();
     rig.roll(5);
+    rig.sounds();
+    rig.say("start_timer");
+    rig.wait(1s);
     rig.say("start_timer");
     rig.wait_for_request("port_init");
+    EXPECT_THAT(rig.sounds(), ElementsAre("roul_wheel_start", "roul_ending", "am_snd_5"));
     EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
     rig.reply("port_init", balance_of(1068));
     EXPECT_TRUE(rig.betting_open());

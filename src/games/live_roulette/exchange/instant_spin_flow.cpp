@@ -46,11 +46,15 @@ bool InstantSpinFlow::take_outcome(const net::Json& reply)
     if (bonus)
         record.bonus = *bonus;
 
-    // Without its lists the spin still counts, and the history stays as it was.
-    if (reply["history_number"].list() && (!bonus || reply["history_bonus"].list())) {
-        record.history_winNo = reply["history_number"].history();
-        if (bonus)
-            record.history_bonus = reply["history_bonus"].history();
+    // Without its history the spin still counts. A single list is then empty; two parallel ones stay
+    // as they were, so that no number gets another's multiplier.
+    const net::Json numbers = reply["history_number"];
+    const net::Json bonuses = reply["history_bonus"];
+    if (!bonus) {
+        record.history_winNo = numbers.history();
+    } else if (numbers.list() && bonuses.list()) {
+        record.history_winNo = numbers.history();
+        record.history_bonus = bonuses.history();
     }
     return true;
 }

@@ -18,17 +18,6 @@ constexpr double chip_radius = 35;
 constexpr double board_chip_scale = 0.6;
 constexpr double racetrack_chip_scale = 0.25;
 
-/// Leaves room for the tag on the right. The chip goes below the spot's label, except in the bends,
-/// where it would seem to lie on the next number.
-QPointF racetrack_chip_offset(stage::Node& spot)
-{
-    constexpr QPointF below_label{-13, 14};
-    constexpr QPointF over_label{-13, -2};
-    constexpr QPointF corner{20, 21};
-    const bool fits = spot.hit_test(corner) && spot.hit_test({-corner.x(), corner.y()});
-    return fits ? below_label : over_label;
-}
-
 /// The stake from which each of a chip's eight pictures shows.
 std::vector<int> picture_steps()
 {
@@ -77,9 +66,7 @@ void BoardView::displayCoins_fn(std::size_t position, double stake)
         return;
 
     const bool on_racetrack = position >= roulette::EuropeanBoard().size();
-    auto& chip = spot(position).add<ui::StakeChip>(
-        "disp_coin", on_racetrack ? racetrack_chip_offset(spot(position)) : QPointF(), chip_radius, "txt",
-        picture_steps());
+    auto& chip = spot(position).add<ui::StakeChip>("disp_coin", {}, chip_radius, "txt", picture_steps());
     chip.set_amount(stake);
     chip.set_scale(on_racetrack ? racetrack_chip_scale : board_chip_scale);
     if (on_racetrack) {
@@ -93,7 +80,7 @@ void BoardView::lift_chip(std::size_t position, stage::Node& parent)
     if (spot(position).children().empty())
         return;
     stage::Node& chip = *spot(position).children().front();
-    chip.set_position(spot(position).position() + chip.position());
+    chip.set_position(spot(position).position());
     chip.move_into(parent);
 }
 

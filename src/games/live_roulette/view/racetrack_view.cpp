@@ -28,8 +28,21 @@ constexpr std::array<Divider, 5> dividers{{{-1, -1}, {4, 5}, {9, 8}, {14, 13}, {
 /// About the middle of the track.
 struct Shape {
     QPainterPath outline;
-    QPointF middle;
+    QPointF label;
+    /// Where its chip lies, which leaves room for the chip's tag on the right.
+    QPointF chip;
 };
+
+Shape shape_with_chip_below(const QPainterPath& outline, QPointF middle)
+{
+    return {outline, middle + QPointF(0, -4), middle + QPointF(-13, 13)};
+}
+
+/// For the bends, where a chip below the label would seem to lie on the next number.
+Shape shape_with_chip_on_label(const QPainterPath& outline, QPointF middle)
+{
+    return {outline, middle, middle + QPointF(-13, 0)};
+}
 
 constexpr double row_x(int cells)
 {
@@ -43,14 +56,14 @@ void append_half(std::vector<Shape>& cells, int cells_in_bend, const QTransform&
         const QRectF box(row_x(i), -outer_radius, cell_size, cell_size);
         QPainterPath outline;
         outline.addRect(box);
-        cells.push_back({turn.map(outline), turn.map(box.center())});
+        cells.push_back(shape_with_chip_below(turn.map(outline), turn.map(box.center())));
     }
     const QPointF hub{half_row, 0};
     const double step = 180.0 / cells_in_bend;
     for (int i = 0; i < cells_in_bend; ++i) {
         const QPainterPath outline = ui::sector(inner_radius, outer_radius, {i * step, (i + 1) * step});
         const QPointF middle = ui::polar(inner_radius + cell_size / 2, (i + 0.5) * step);
-        cells.push_back({turn.map(outline.translated(hub)), turn.map(middle + hub)});
+        cells.push_back(shape_with_chip_on_label(turn.map(outline.translated(hub)), turn.map(middle + hub)));
     }
 }
 
@@ -69,7 +82,7 @@ Shape section_shape(Divider left, Divider right)
         return std::clamp((row_x(divider.top) + row_x(divider.bottom)) / 2, -half_row - inner_radius,
                           half_row + inner_radius);
     };
-    return {outline, {(mean_x(left) + mean_x(right)) / 2, 0}};
+    return shape_with_chip_below(outline, {(mean_x(left) + mean_x(right)) / 2, 0});
 }
 
 /// In racetrack order.
@@ -91,17 +104,17 @@ std::vector<Shape> spot_shapes()
 
 void draw_spot(QPainter& painter, std::size_t spot, const Shape& shape)
 {
-    const QRectF label_box = stage::centred(150, cell_size).translated(shape.middle);
+    const QRectF label_box = stage::centred(150, cell_size).translated(shape.label);
     if (spot < number_count) {
         const QColor colour = roulette::paint_of(static_cast<int>(spot));
         painter.fillPath(shape.outline,
                          ui::vertical_brush(ui::lightened(colour, 0.05), ui::darkened(colour, 0.1)));
-        stage::draw_text(painter, label_box.translated(0, -2), QString::number(spot), ui::value_style(17));
+        stage::draw_text(painter, label_box, QString::number(spot), ui::value_style(17));
     } else {
         stage::TextStyle style = ui::caption_style(15);
         style.ink = ui::palette::gold;
         painter.fillPath(shape.outline, ui::faded(Qt::black, 0.2));
-        stage::draw_text(painter, label_box.translated(0, -2),
+        stage::draw_text(painter, label_box,
                          QString::fromStdString(sections()[spot - number_count].title).toUpper(), style);
     }
 }
@@ -139,9 +152,9 @@ std::vector<stage::Clip*> add_racetrack(stage::Node& parent, QPointF centre)
 
     std::vector<stage::Clip*> spots;
     for (std::size_t index = 0; index < shapes.size(); ++index) {
-        const QPainterPath outline = shapes[index].outline.translated(-shapes[index].middle);
+        const QPainterPath outline = shapes[index].outline.translated(-shapes[index].chip);
         auto& spot = parent.add<stage::Clip>(QString::fromStdString(racetrack_spot_name(index)),
-                                             centre + shapes[index].middle, 2);
+                                             centre + shapes[index].chip, 2);
         spot.set_hit_area(outline);
         spot.set_pose([&spot, lit = lit_art(outline, index)](int frame) {
             spot.set_art(frame == 2 ? lit : stage::Art{});

@@ -41,6 +41,12 @@ stage::Art result_panel_art()
             }};
 }
 
+stage::Art no_result_art()
+{
+    return ui::label_art(result_number_box.united(win_line_box), "– –",
+                         ui::value_style(40, ui::faded(ui::palette::ivory, 0.3)));
+}
+
 stage::Node& add_table(stage::Node& root, const QColor& cloth)
 {
     stage::Node& table = root.add({}, {}, ui::table_art(cloth, ui::table_area));
@@ -177,7 +183,8 @@ TableView::TableView(stage::Node& root, const Edition& edition)
       roulette_networkerror(root.add<ui::Overlay>("roulette_networkerror", {}, ui::notice::network_error())),
 
       info_txt_(bottom_bar.add_message("info_txt", message_width)),
-      prompt_(bottom_bar.add_message({}, message_width)), arrw_(bottom_bar.add("arrw", {}, chip_marker_art()))
+      prompt_(bottom_bar.add_message({}, message_width)),
+      arrw_(bottom_bar.add("arrw", {}, chip_marker_art())), no_result_(table.decorate(no_result_art()))
 {
     wheel.set_scale(wheel_scale);
     info_txt_.set_colour(ui::palette::warning);
@@ -214,6 +221,13 @@ void TableView::show_result_number(int number)
     const bool red = roulette::colour_of(number) == roulette::Colour::red;
     winval_timer_txt.set_colour(number == 0 ? zero_number : red ? red_number : black_number);
     winval_timer_txt.set_text(QString::number(number));
+    no_result_.hide();
+}
+
+void TableView::clear_result_number()
+{
+    winval_timer_txt.clear();
+    no_result_.show();
 }
 
 } // namespace quelmarin::games::live_roulette

@@ -27,6 +27,7 @@ public:
     /// Marks the button of a chip, or the eraser for 0.
     void mark_chip(double value);
     void show_result_number(int number);
+    void clear_result_number();
 
     stage::Node& table;
     WheelView& wheel;
@@ -68,6 +69,8 @@ private:
     stage::TextField& info_txt_;
     stage::TextField& prompt_;
     stage::Node& arrw_;
+    /// Stands where the result will, while there is none.
+    stage::Node& no_result_;
 };
 
 } // namespace quelmarin::games::live_roulette
