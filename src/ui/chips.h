@@ -40,6 +40,8 @@ public:
     explicit ChipButton(int value, double radius = 29, const QString& label_name = {});
 
     int value() const { return value_; }
+    /// What is seen of it. Scaling this leaves the place where the button is hit as it is.
+    stage::Node& picture() { return body_; }
 
 protected:
     void react(stage::PointerEvent& event) override;

@@ -193,6 +193,7 @@ bool CouponRoulette::previous_fn()
 void CouponRoulette::show_stakes()
 {
     count_up_.finish();
+    stakes_moved_since_take_ = true;
     view_.board->show_stakes(stakes_.values());
     view_.total_bet_txt->set_text(net::plain(sfs_global_.total_bet));
     view_.balance_txt->set_text(net::two_decimals(sfs_global_.player_credit));
@@ -327,6 +328,7 @@ void CouponRoulette::take_fn()
     if (!flow_.may_take())
         return;
     on_take_pressed();
+    stakes_moved_since_take_ = false;
     count_up_.start(sfs_global_.player_credit, sfs_global_.win_amount);
     visit_.sounds.play(sound_bank::take_snd);
     say(rules_.take_text);
@@ -338,6 +340,9 @@ void CouponRoulette::on_prize_taken(const CouponResult& last)
 {
     view_.total_won_txt->set_text("0");
     view_.total_bet_txt->set_text("0");
+    // The server's balance knows nothing of chips that were placed since TAKE, and they go now.
+    if (stakes_moved_since_take_)
+        view_.balance_txt->set_text(net::two_decimals(sfs_global_.player_credit));
     view_.container->put_ball_on(last.number);
     view_.show_last_result(last.number);
     view_.board->hide_markers();

@@ -111,6 +111,7 @@ private:
     TableView view_;
     HoldRepeat hold_;
     TakeCountUp count_up_;
+    bool stakes_moved_since_take_ = false;
     std::optional<CouponWheelSpin> spin_;
     stage::FrameHandler spin_frame_;
 };

@@ -108,6 +108,7 @@ TEST(DoubleZero, TheFirstPressEnlargesTheBoardAndTheCutOffBringsTheWheelBack)
     const auto expect_layout = [&](QPointF table, QPointF chip) {
         EXPECT_EQ(rig.node("roulette_table").position(), table);
         EXPECT_EQ(rig.node("roulette_coin_50").position(), chip);
+        EXPECT_EQ(rig.node("roulette_coin_50").scale_y(), 1.25);
         for (const char* control :
              {"cancel_bet", "cancel_spc", "bet_ok_btn", "take_btn", "exit_btn", "coin_1", "coin_5000"})
             EXPECT_TRUE(rig.point(rig.own(control))) << control;
@@ -175,6 +176,11 @@ TEST(DoubleZero, ChipsPlacedWhileAWinWaitsComeBackWithIt)
     rig.click("roulette_take_btn");
     rig.wait(1s);
     EXPECT_EQ(rig.balance(), "1050.00");
+
+    rig.click("red");
+    rig.reply("take_prize_take", prize(1050));
+    EXPECT_EQ(rig.total(), "0");
+    EXPECT_EQ(rig.balance(), "1050.00") << "and so do those placed before the reply";
 }
 
 } // namespace

@@ -235,6 +235,33 @@ TEST(CouponRound, BettingStaysClosedWhileTheCouponIsOnItsWay)
     EXPECT_EQ(rig.total(), "5");
 }
 
+TEST(CouponRound, ACouponSentWhileTheWheelTurnsIsNotLostWithThatSpin)
+{
+    TableRig rig(double_zero_table, {{"game_counter", 59}});
+    rig.reply(poll, result(0));
+    rig.wait(2s);
+    rig.click("roulette_cancel_bet");
+    rig.stake(1, "red");
+    rig.click("roulette_bet_ok_btn");
+    rig.reply(buy, granted());
+    rig.frames(spin_frames);
+    rig.click("black", 2);
+    EXPECT_EQ(rig.total(), "1");
+    EXPECT_EQ(rig.children("red"), 1U);
+
+    rig.play_out(result(0));
+    EXPECT_EQ(rig.total(), "0");
+}
+
+TEST(CouponRound, OnlyAResultForACouponMustSayWhatWasWon)
+{
+    for (const int stake : {0, 25}) {
+        TableRig rig(single_zero_table, {{"game_counter", 57}, {"total_play", stake}});
+        rig.reply(poll, granted({{"win_number", 3}}));
+        EXPECT_EQ(rig.screen(), stake > 0 ? login_screen : single_zero_table.screen);
+    }
+}
+
 TEST(CouponRound, TheCountUpDoesNotWriteOverANewerBalance)
 {
     TableRig rig(single_zero_table, {{"win_amount", 50}});

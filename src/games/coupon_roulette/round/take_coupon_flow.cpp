@@ -74,12 +74,13 @@ void TakeCouponFlow::timer_fn(int seconds_left)
 void TakeCouponFlow::timercomplete_fn()
 {
     polled_this_round_ = false;
-    // After a missed poll the next round's result is spun as it comes. To wait for that result once
-    // more would put every later round out of step too, and betting would never open again.
-    if (std::exchange(spun_this_round_, false))
-        return;
+    const bool already_spun = std::exchange(spun_this_round_, false);
     if (result_)
         return start_spin();
+    // After a missed poll the next round's result is spun as it comes. To wait for that result once
+    // more would put every later round out of step too, and betting would never open again.
+    if (already_spun)
+        return;
     game_rotation_wait_ = true;
     game_.on_round_end_without_result();
 }
@@ -97,14 +98,18 @@ TakeCouponFlow::Outcome TakeCouponFlow::settle()
     ++sfs_global_.game_count;
     if (sfs_global_.win_amount > 0)
         return Outcome::won;
-    return std::exchange(bet_accepted_, false) ? Outcome::lost : Outcome::no_coupon;
+    // A coupon that went out after the result was asked for belongs to the next round.
+    if (!bet_accepted_ || bought_since_poll_)
+        return Outcome::no_coupon;
+    bet_accepted_ = false;
+    return Outcome::lost;
 }
 
 // The buy
 
 void TakeCouponFlow::buy()
 {
-    bet_send_ = true;
+    bet_send_ = bought_since_poll_ = true;
     net::Form form = game_.coupon();
     form.insert(form.begin(), {"game_type", sfs_global_.game_type});
     form.emplace_back("player_credit", sfs_global_.player_credit);
@@ -134,6 +139,7 @@ void TakeCouponFlow::completed_betok(const net::Reply& reply)
 void TakeCouponFlow::start_poll()
 {
     polled_this_round_ = true;
+    bought_since_poll_ = false;
     access_win_value_count_ = asks_per_poll;
     access_win_value();
 }
@@ -160,7 +166,9 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
         return leave_after(reply);
 
     const auto number = reply["win_number"].integer(0, terms_.last_result);
-    const auto won = reply["total_coupon_amount"].amount();
+    // Without a coupon there is nothing to report. With one, silence must not pass for a loss.
+    const net::Json amount = reply["total_coupon_amount"];
+    const auto won = amount.missing() && unsent() ? 0.0 : amount.amount();
     if (!number || !won)
         return visit_.go_to_login();
     const CouponResult result{*number, *won, reply["bonus"].number().value_or(1)};

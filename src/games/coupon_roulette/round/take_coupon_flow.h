@@ -120,6 +120,7 @@ private:
 
     bool bet_accepted_;
     bool bet_send_ = false;
+    bool bought_since_poll_ = false;
     bool taking_ = false;
     int access_win_value_count_ = 0;
     std::optional<CouponResult> result_; ///< Received, and not yet spun.

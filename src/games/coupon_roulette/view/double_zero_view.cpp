@@ -16,6 +16,8 @@ constexpr double bottom_bar_height = 48;
 constexpr stage::Duration zoom_length = 500ms;
 constexpr stage::Duration result_pause = 2s;
 constexpr int history_slots = 5;
+/// The chip buttons keep it once the board has been enlarged.
+constexpr QSizeF zoomed_chip_scale{1.017, 1.25};
 
 const LayoutMeasures board_measures{
     .cell = {94, 74}, .zero_width = 100, .column_width = 86, .outside_height = 62};
@@ -37,7 +39,7 @@ stage::Art bowl_side_art(double radius, double depth)
                 ui::fill_disc(painter, radius, ui::palette::dark_gold, {0, depth});
                 ui::fill_disc(painter, radius, wood, {0, depth - 4});
                 painter.fillRect(QRectF(-radius, 0, 2 * radius, depth - 4), wood);
-            }};
+            }, ui::art_key("bowl side", radius, depth)};
 }
 
 stage::Art spotlight_art(double radius)
@@ -46,7 +48,7 @@ stage::Art spotlight_art(double radius)
     return {ui::disc(radius), [=](QPainter& painter) {
                 ui::fill_disc(painter, radius,
                               ui::radial_brush({}, radius, {{0.7, light}, {1, ui::faded(light, 0)}}));
-            }};
+            }, ui::art_key("wheel spotlight", radius)};
 }
 
 void draw_emblem(QPainter& painter)
@@ -117,11 +119,12 @@ DoubleZeroView::DoubleZeroView(session::Visit& visit) : tweens_(&visit.tweens)
     stage::Node& root = visit.root;
     root.decorate(
         ui::table_art(teal, ui::table_area.adjusted(0, 0, 0, ui::bottom_bar_height - bottom_bar_height)));
+    // At the back, so that they never hide the ball or the result.
+    coins = &root.add<ui::CoinShower>({}, {wheel_rest.x(), 250}, QSizeF(1000, 380));
     add_information(root, visit.sfs_global.game_total_counter);
     add_wheel(root);
     add_board(root);
     add_controls(root);
-    coins = &root.add<ui::CoinShower>({}, {wheel_rest.x(), 250}, QSizeF(600, 380));
     add_top_bar(root, "Fun Roulette American", "roulette_", "roulette_balance_txt",
                 visit.sfs_global.player_name);
 
@@ -200,6 +203,9 @@ void DoubleZeroView::add_controls(stage::Node& root)
                                     ui::RackDesign{.values = {1, 5, 10, 50, 100, 500, 1000, 5000},
                                                    .prefix = "roulette_coin_",
                                                    .radius = 23});
+    // Low enough for the two rows to stay apart at the zoomed scale too.
+    for (ui::ChipButton* chip : chips->chips())
+        chip->set_hit_area(stage::centred(64, ui::touch_size));
 }
 
 void DoubleZeroView::add_typed_bet_box(stage::Node& root)
@@ -228,7 +234,7 @@ void DoubleZeroView::arrange(const Layout& layout, stage::Duration length) const
     move(*cancel_spc, layout.cancel_spc);
     move(*bet_ok_btn, layout.bet_ok);
     for (std::size_t index = 0; index < layout.chips.size(); ++index)
-        move(*chips->chips()[index], layout.chips[index]);
+        move(*chips->chips()[index], layout.chips[index], chip_button_scale_);
 
     // Inside the table, the board takes all the room that the controls leave; its lettering and its
     // chips undo the stretch.
@@ -269,9 +275,14 @@ void DoubleZeroView::show_typed_bet_box(std::size_t position) const
     inputText->take_focus();
 }
 
-void DoubleZeroView::enlarge_board() const
+void DoubleZeroView::enlarge_board()
 {
     container->hide();
+    // The chip buttons grow taller under the finger, but their pictures stay round.
+    chip_button_scale_ = zoomed_chip_scale;
+    for (ui::ChipButton* chip : chips->chips())
+        tweens_->start(chip->picture(), zoom_length,
+                       {.scale_y = zoomed_chip_scale.width() / zoomed_chip_scale.height()});
     arrange(zoomed, zoom_length);
 }
 

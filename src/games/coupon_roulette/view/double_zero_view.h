@@ -22,7 +22,7 @@ public:
     void show_typed_bet_box(std::size_t position) const;
 
     /// The large board takes the wheel's place.
-    void enlarge_board() const;
+    void enlarge_board();
     void shrink_board() const;
     void enlarge_wheel() const;
     /// After a pause in which the result can be read.
@@ -48,6 +48,7 @@ private:
     void arrange(const Layout& layout, stage::Duration length) const;
 
     stage::Tweens* tweens_;
+    QSizeF chip_button_scale_{1, 1};
     stage::Node* table_ = nullptr;
     stage::Node* state_ribbon_ = nullptr;
     stage::Node* tip_ = nullptr;

@@ -50,7 +50,8 @@ SingleZeroView::SingleZeroView(session::Visit& visit)
                              LayoutMeasures{.cell = {58, 84}, .zero_width = 58, .outside_height = 58}, 20);
     winTip = &board->add_marker("winTip");
 
-    coins = &root.add<ui::CoinShower>({}, wheel_centre, QSizeF(480, ui::table_area.height()));
+    // Over the board, so that they never hide the ball.
+    coins = &root.add<ui::CoinShower>({}, {board_centre.x(), 440}, QSizeF(720, 440));
     add_information(root, visit.sfs_global.game_total_counter);
     add_top_bar(root, "Fun Roulette", "NewRoul_", "NewRoulBalance_txt", visit.sfs_global.player_name);
     add_bottom_bar(root);
