@@ -13,6 +13,12 @@ double line_unit(const RouletteRadii& radii)
     return radii.rim / 240;
 }
 
+/// The layers are slow to draw, so a wheel that changes its size every round needs their pixels kept.
+QString layer_key(const char* layer, const RouletteRadii& radii, const QColor& wood = {})
+{
+    return art_key(layer, radii.rim, radii.track, radii.numbers, radii.pockets, radii.cone, wood.rgba());
+}
+
 /// Fills a ring about the origin with a gradient that runs from its inner edge to its outer one.
 void fill_band(QPainter& painter, double inner, double outer, QGradientStops stops)
 {
@@ -113,7 +119,8 @@ stage::Art roulette_bowl_art(const RouletteRadii& radii, const QColor& wood)
     const double unit = line_unit(radii);
     const double blur = 14 * unit;
     return {
-        grown(disc(radii.rim), shadow_reach(blur)), [=](QPainter& painter) {
+        grown(disc(radii.rim), shadow_reach(blur)),
+        [=](QPainter& painter) {
             draw_shadow(painter, disc(radii.rim), radii.rim, blur);
             fill_disc(painter, radii.rim - unit, darkened(wood, 0.8));
             fill_band(
@@ -130,12 +137,17 @@ stage::Art roulette_bowl_art(const RouletteRadii& radii, const QColor& wood)
             draw_ring(painter, radii.rim - 1.5 * unit, gold_brush(), 3 * unit);
             draw_ring(painter, radii.track, gold_brush(), 1.8 * unit);
             draw_ring(painter, radii.numbers + unit, gold_brush(), 3.4 * unit);
-        }};
+        },
+        layer_key("roulette bowl", radii, wood)};
 }
 
 stage::Art roulette_face_art(const RouletteRadii& radii, std::vector<Segment> pockets, const QColor& wood)
 {
-    return {disc(radii.numbers + 1), [=, pockets = std::move(pockets)](QPainter& painter) {
+    QString key = layer_key("roulette face", radii, wood);
+    for (const Segment& pocket : pockets)
+        key += art_key("/", pocket.label, pocket.colour.rgba(), pocket.angle);
+    return {disc(radii.numbers + 1),
+            [=, pockets = std::move(pockets)](QPainter& painter) {
                 const double unit = line_unit(radii);
                 draw_pockets(painter, radii, pockets);
                 draw_numbers(painter, radii, pockets);
@@ -143,19 +155,22 @@ stage::Art roulette_face_art(const RouletteRadii& radii, std::vector<Segment> po
                 draw_ring(painter, radii.numbers - unit / 2, palette::gold, unit);
                 draw_ring(painter, radii.pockets, palette::gold, 1.2 * unit);
                 draw_ring(painter, radii.cone, palette::gold, 3 * unit);
-            }};
+            },
+            key};
 }
 
 stage::Art roulette_gloss_art(const RouletteRadii& radii)
 {
-    return {disc(radii.numbers), [=](QPainter& painter) {
+    return {disc(radii.numbers),
+            [=](QPainter& painter) {
                 fill_disc(painter, radii.cone + line_unit(radii), sheen(0.26));
                 fill_disc(painter, radii.numbers,
                           radial_brush(polar(radii.numbers * 0.7, -35), radii.numbers * 1.7,
                                        {{0, faded(Qt::white, 0.1)},
                                         {0.5, faded(Qt::white, 0)},
                                         {1, faded(Qt::black, 0.1)}}));
-            }};
+            },
+            layer_key("roulette gloss", radii)};
 }
 
 stage::Art roulette_ornament_art(const RouletteRadii& radii)
@@ -164,7 +179,8 @@ stage::Art roulette_ornament_art(const RouletteRadii& radii)
     const double knob = arm * 0.125;
     const double hub = arm * 0.39;
     return {
-        disc(arm + 2 * knob), [=](QPainter& painter) {
+        disc(arm + 2 * knob),
+        [=](QPainter& painter) {
             const QRectF rod(-knob / 2, -arm, knob, arm);
             QLinearGradient round(rod.topLeft(), rod.topRight());
             round.setStops({{0, palette::dark_gold}, {0.45, palette::pale_gold}, {1, palette::dark_gold}});
@@ -183,7 +199,8 @@ stage::Art roulette_ornament_art(const RouletteRadii& radii)
             draw_ring(painter, hub * 0.78, faded(palette::on_gold, 0.3), hub * 0.04);
             fill_disc(painter, hub * 0.56, darkened(palette::dark_gold, 0.3));
             fill_disc(painter, hub * 0.5, gold_ball({}, hub * 0.5));
-        }};
+        },
+        layer_key("roulette ornament", radii)};
 }
 
 stage::Art roulette_ball_art(double radius)

@@ -31,7 +31,8 @@ constexpr QSizeF wheel_rest_scale{0.544, 0.31};
 /// The side of the bowl, which shows below its rim from where the player sits.
 stage::Art bowl_side_art(double radius, double depth)
 {
-    return {ui::disc(radius + 1).adjusted(0, 0, 0, depth), [=](QPainter& painter) {
+    return {ui::disc(radius + 1).adjusted(0, 0, 0, depth),
+            [=](QPainter& painter) {
                 QLinearGradient wood(-radius, 0, radius, 0);
                 wood.setStops({{0, ui::darkened(rosewood, 0.85)},
                                {0.35, ui::darkened(rosewood, 0.25)},
@@ -39,16 +40,19 @@ stage::Art bowl_side_art(double radius, double depth)
                 ui::fill_disc(painter, radius, ui::palette::dark_gold, {0, depth});
                 ui::fill_disc(painter, radius, wood, {0, depth - 4});
                 painter.fillRect(QRectF(-radius, 0, 2 * radius, depth - 4), wood);
-            }, ui::art_key("bowl side", radius, depth)};
+            },
+            ui::art_key("bowl side", radius, depth)};
 }
 
 stage::Art spotlight_art(double radius)
 {
     const QColor light = ui::faded(ui::palette::pale_gold, 0.5);
-    return {ui::disc(radius), [=](QPainter& painter) {
+    return {ui::disc(radius),
+            [=](QPainter& painter) {
                 ui::fill_disc(painter, radius,
                               ui::radial_brush({}, radius, {{0.7, light}, {1, ui::faded(light, 0)}}));
-            }, ui::art_key("wheel spotlight", radius)};
+            },
+            ui::art_key("wheel spotlight", radius)};
 }
 
 void draw_emblem(QPainter& painter)
