@@ -120,14 +120,14 @@ std::optional<RaceResult> read_race_result(const net::Json& message)
 std::optional<DealResult> read_deal_result(const net::Json& message)
 {
     const auto win_amount = message["win_amount"].amount();
-    const auto side = message["winning_side"].text().value_or(QString());
+    const auto side = message["winning_side"].text();
     const auto house_card = cards.read(message["winning_card_no"]);
     const auto dealt = message["distributing_cards"].list();
     const auto total_bet = message["total_bet"].amount();
-    if (!win_amount || (side != "andar" && side != "bahar") || !house_card || !dealt || !total_bet)
+    if (!win_amount || !side || !house_card || !dealt || !total_bet)
         return std::nullopt;
 
-    DealResult result{*win_amount, side == "andar", *house_card, {}, *total_bet};
+    DealResult result{*win_amount, *side == "andar", *house_card, {}, *total_bet};
     for (const net::Json& entry : *dealt) {
         const auto card = cards.read(entry);
         if (!card)

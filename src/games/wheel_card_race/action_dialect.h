@@ -68,7 +68,8 @@ template <class Message>
 using On = std::function<void(const Message&)>;
 using Routes = std::vector<LiveRoundSocket::Route>;
 
-/// Each game's set. A message with a key missing or a value out of range reaches no handler.
+/// Each game's set. A message that lacks a value, or has one out of range, reaches no handler. A round's
+/// histories may be missing or have gaps, though.
 Routes spin_timer_routes(On<Join> on_join, On<Histories> on_new_round, On<SpinResult> on_result);
 Routes horse_race_routes(On<Join> on_join, On<Histories> on_new_round, On<RaceResult> on_result);
 Routes andar_bahar_routes(On<Join> on_join, On<Histories> on_new_round, On<DealResult> on_result,

@@ -54,6 +54,7 @@ TEST(ActionDialect, ADealResultNeedsRealCardsAndASide)
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->andar_wins);
     EXPECT_EQ(result->distributing_cards, std::vector({12, 40, 44}));
+    EXPECT_FALSE(read(with(message, {{"winning_side", "Andar"}})).value().andar_wins);
     EXPECT_FALSE(read(with(message, {{"winning_card_no", 0}})));
     EXPECT_FALSE(read(with(message, {{"distributing_cards", QJsonArray{12, 53}}})));
     EXPECT_FALSE(read(with(message, {{"winning_side", QJsonValue::Undefined}})));
