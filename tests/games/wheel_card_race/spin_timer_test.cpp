@@ -172,6 +172,7 @@ TEST(SpinTimer, StakesLeftOverFromTheLastRoundAreNotSentAgain)
     EXPECT_TRUE(rig.sent().empty());
     rig.play_out(angle_no(1));
     EXPECT_EQ(rig.text("win_position_text"), "1");
+    EXPECT_EQ(rig.text("status_txt"), "No bet in this round");
     EXPECT_FALSE(rig.visible("network_error"));
 }
 
@@ -183,6 +184,7 @@ TEST(SpinTimer, ATotalBelowTheMinimumIsNeitherSentNorOwedAWin)
     rig.play_out(angle_no(1));
     EXPECT_TRUE(rig.sent().empty());
     EXPECT_FALSE(rig.visible("network_error"));
+    EXPECT_EQ(rig.text("status_txt"), "Not played: minimum is 10");
 
     rig.balance(1000);
     rig.push(start_game);

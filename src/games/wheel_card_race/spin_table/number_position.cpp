@@ -7,8 +7,9 @@
 namespace quelmarin::games::wheel_card_race {
 namespace {
 
-/// Stage points to a unit of the position, and so the thickness of a chip.
-constexpr double unit = 2.5;
+/// Stage points to a unit of the position, and so the thickness of a chip. The tallest stack, of
+/// twenty, ends below the number.
+constexpr double unit = 2;
 constexpr double chip_radius = 28;
 constexpr double corner = 12;
 constexpr QRectF stake_box{-50, 32, 100, 26};
@@ -39,13 +40,13 @@ stage::Art position_art(int number)
 } // namespace
 
 NumberPosition::NumberPosition(int number, double chip_scale)
-    : face_(decorate(position_art(number))), halo_(face_.decorate(ui::glow_art(box, corner))),
+    : face_(add({}, {}, position_art(number))), halo_(face_.decorate(ui::glow_art(box, corner))),
       stack_(*this, ui::add_text(face_, "bet_txt", stake_box, ui::value_style(21, ui::palette::pale_gold)),
              ChipStack::Design::spin_wheel(chip_scale, chip_radius / unit))
 {
     set_scale(unit);
     face_.set_scale(1 / unit);
-    set_hit_area(QRectF(box.topLeft() / unit, box.size() / unit));
+    face_.set_hit_area(box);
     halo_.hide();
 }
 

@@ -169,7 +169,7 @@ void SpinTimerGame::enableEvents_fn()
 void SpinTimerGame::disableAllEvents_fn()
 {
     table_.close();
-    view_.table.status_txt.set_text("No more bets");
+    view_.table.status_txt.clear();
     view_.table.info_btn->on_press = nullptr;
     view_.table.info_btn->set_dimmed(true);
     view_.wheel.hide_glow();
@@ -202,9 +202,19 @@ void SpinTimerGame::cut_off()
     gamestarted_ = true;
     if (round_.total_in_play() > 0)
         action_dialect::send_race_bets(round_.socket(), sfs_global_, round_.stakes_in_play());
-    else if (sfs_global_.total_bet > 0 && sfs_global_.total_bet < least_total)
-        view_.table.status_txt.set_text("Not played: minimum is " + net::plain(least_total));
     table_.stakes().remember();
+    show_status("No more bets");
+}
+
+void SpinTimerGame::show_status(const QString& text)
+{
+    stage::TextField& status_txt = view_.table.status_txt;
+    if (sfs_global_.total_bet == round_.total_in_play())
+        status_txt.set_text(text);
+    else if (sfs_global_.total_bet < least_total)
+        status_txt.set_text("Not played: minimum is " + net::plain(least_total));
+    else
+        status_txt.set_text("No bet in this round");
 }
 
 void SpinTimerGame::completeTimer_fn()
@@ -237,7 +247,7 @@ void SpinTimerGame::stop_wheel()
     view_.result.display(result.win_no, result.bonus);
     view_.table.mark_winner(result.win_no);
     view_.table.totalwin_txt.set_text(net::two_decimals(result.win_amount));
-    view_.table.status_txt.set_text(waiting_text);
+    show_status(waiting_text);
     round_.refresh_balance();
 
     visit_.sounds.stop_all();

@@ -26,6 +26,8 @@ private:
     void disableAllEvents_fn();
     void displayTimer_fn(int seconds_left);
     void cut_off();
+    /// Shows `text`, unless it matters more that the chips on the table are not in this round.
+    void show_status(const QString& text);
 
     // The wheel and the win
     void completeTimer_fn();

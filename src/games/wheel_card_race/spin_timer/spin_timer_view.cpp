@@ -157,6 +157,7 @@ WinPanel::WinPanel(int bonus)
       totwon_txt_(
           ui::add_text(youwon_, "totwon_txt", {16, 14, 188, 44}, ui::value_style(38, ui::palette::win)))
 {
+    set_pointer_transparent(false);
     youwon_.decorate({win_card, [bonus](QPainter& painter) {
                           stage::draw_text(painter, {-200, -6, 130, 18}, "BASE WIN", ui::caption_style(12));
                           stage::draw_text(painter, {16, -6, 188, 18}, "TOTAL WIN", ui::caption_style(12));
@@ -195,7 +196,6 @@ void TimePanel::show_time(int seconds_left)
 
 ConnectingSign::ConnectingSign() : Node(ui::ribbon_art({560, 84})), spinner_(add<ui::Spinner>({}, {-130, 0}))
 {
-    set_pointer_transparent(true);
     decorate(ui::label_art({-92, -30, 260, 60}, "Connecting…", ui::title_style(36, ui::align_left)));
     spinner_.play();
 }
@@ -209,8 +209,8 @@ void ConnectingSign::dismiss()
 SpinTimerView::SpinTimerView(stage::Node& root, const session::GameSummary& summary)
     : table(root, table_design()), wheel(root.add<WheelView>({}, wheel_centre, wheel_design())),
       result(root.add<ResultDisplay>("s2wpro_timer_inner_wheel_position", wheel_centre)),
-      time(root.add<TimePanel>({})), s2w_connect(root.add<ConnectingSign>("s2w_connect", notice_centre)),
-      win_panels(add_win_panels(root)),
+      points_panel(root.add({}, {}, points_panel_art())), time(root.add<TimePanel>({})),
+      s2w_connect(root.add<ConnectingSign>("s2w_connect", notice_centre)), win_panels(add_win_panels(root)),
       place_chips_pop(add_banner(root, "s2w_pop_plc_chips", "Place Your Chips", ui::palette::green)),
       last_chance_pop(add_banner(root, "s2w_timer_pop_lst", "Last Chance", ui::palette::dark_gold)),
       no_more_bets_pop(add_banner(root, "s2w_pop_nomre_chips", "No More Bets", ui::palette::red)),
@@ -221,9 +221,8 @@ SpinTimerView::SpinTimerView(stage::Node& root, const session::GameSummary& summ
       game_unavailable(root.add<ui::Overlay>("game_unavailable", {}, ui::notice::game_unavailable())),
       network_error(root.add<ui::Overlay>("network_error", {}, ui::notice::network_error()))
 {
-    // On the cloth, so that they lie behind the windows.
-    table.cloth.decorate(points_panel_art());
-    table.credit_texts.push_back(&ui::add_text(table.cloth, "s2wproTimerBalance_txt", value_of(points_column),
+    table.credit_texts.push_back(&ui::add_text(points_panel, "s2wproTimerBalance_txt",
+                                               value_of(points_column),
                                                ui::value_style(27, ui::palette::gold, ui::align_left)));
 }
 

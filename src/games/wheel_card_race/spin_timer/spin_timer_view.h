@@ -64,6 +64,7 @@ struct SpinTimerView {
     TableView table;
     WheelView& wheel;
     ResultDisplay& result;
+    stage::Node& points_panel;
     TimePanel& time;
     ConnectingSign& s2w_connect;
     std::vector<WinPanel*> win_panels; ///< By multiplier, from 1.

@@ -77,7 +77,6 @@ stage::Art top_up_art()
 
 Reveal::Reveal() : Clip(reveal_frames), body_(add({}))
 {
-    set_pointer_transparent(true);
     set_pose([this](int frame) {
         const double share = stage::eased(stage::Ease::quad_out, (frame - 1.0) / (reveal_frames - 1));
         body_.set_zooming(frame > 1 && frame < reveal_frames);
