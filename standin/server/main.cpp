@@ -19,7 +19,7 @@ QCommandLineOption setting(const QString& name, const QString& meaning, const ch
             qEnvironmentVariable(variable, fallback)};
 }
 
-std::optional<Settings> read_settings(const QCoreApplication& application)
+std::optional<Settings> read_settings(QCommandLineParser& parser, const QCoreApplication& application)
 {
     Settings settings;
     auto& account = settings.accounts.front();
@@ -34,9 +34,6 @@ std::optional<Settings> read_settings(const QCoreApplication& application)
     const auto seed = setting("seed", "Makes the results repeatable.", "QUELMARIN_STANDIN_SEED",
                               QString::number(QRandomGenerator::system()->generate64()));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("A stand-in game service on free loopback ports. Prints its base URL.");
-    parser.addHelpOption();
     parser.addOptions({player, password, balance, access_code, seed});
     parser.process(application);
 
@@ -59,7 +56,13 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
 
-    const auto settings = read_settings(application);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A stand-in game service on free loopback ports. Prints its base URL.");
+    parser.addHelpOption();
+    const QCommandLineOption trace("trace", "Prints a line for each request and socket message.");
+    parser.addOption(trace);
+
+    const auto settings = read_settings(parser, application);
     if (!settings) {
         qCritical("The balance must be a number and the seed a whole one, neither below zero.");
         return EXIT_FAILURE;
@@ -69,6 +72,9 @@ int main(int argc, char** argv)
         qCritical("Could not listen on the loopback address.");
         return EXIT_FAILURE;
     }
-    QTextStream(stdout) << server->base_url() << Qt::endl;
+    const auto print = [](const QString& line) { QTextStream(stdout) << line << Qt::endl; };
+    print(server->base_url());
+    if (parser.isSet(trace))
+        server->trace = print;
     return QCoreApplication::exec();
 }

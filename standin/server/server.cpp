@@ -1,5 +1,6 @@
 #include "server.h"
 
+#include "net/requests.h"
 #include "platform/qt/tcp_client.h"
 
 namespace quelmarin::standin {
@@ -55,6 +56,8 @@ void Server::answer(const QHttpServerRequest& request, QHttpServerResponder& res
 
     pump_.deliver([&] {
         const auto response = service_->post(request.url().path(), headers, request.body());
+        const bool granted = net::Reply(response.body).granted();
+        trace(request.url().fileName(QUrl::FullyEncoded) + (granted ? " granted" : " not granted"));
         responder.write(response.body, "application/json", static_cast<Status>(response.status));
     });
 }
@@ -64,7 +67,7 @@ void Server::accept(SocketRole role, std::unique_ptr<QTcpSocket> socket)
     const auto caller = callers_.emplace(callers_.end());
     const auto hang_up = [this, caller] { callers_.erase(caller); };
     const platform::TcpEvents events{
-        .received = [caller](const QByteArray& bytes) { caller->connection->receive(bytes); },
+        .received = [this, caller](const QByteArray& bytes) { receive(*caller, bytes); },
         .closed = hang_up,
         .failed = [hang_up](platform::NetError) { hang_up(); },
     };
@@ -74,6 +77,17 @@ void Server::accept(SocketRole role, std::unique_ptr<QTcpSocket> socket)
     };
     caller->socket = std::make_unique<platform::qt::SocketConnection>(pump_, std::move(socket), events);
     caller->connection = service_->accept(role, wire);
+}
+
+void Server::receive(Caller& caller, const QByteArray& bytes) const
+{
+    caller.traced.feed(bytes);
+    while (const auto text = caller.traced.next()) {
+        const net::Json message = net::Json::parse(*text);
+        // Each dialect has its own key for a message's name.
+        trace("socket " + message["hello"].text().value_or(message["action"].text().value_or("?")));
+    }
+    caller.connection->receive(bytes);
 }
 
 } // namespace quelmarin::standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/framing.h"
 #include "platform/qt/pump.h"
 #include "standin/service.h"
 
@@ -18,10 +19,14 @@ public:
 
     const QString& base_url() const { return service_->addresses().http_base; }
 
+    /// Hears of every request and socket message by name only, never of a password or a key.
+    std::function<void(const QString& line)> trace = [](const QString&) {};
+
 private:
     struct Caller {
         std::unique_ptr<platform::TcpConnection> socket;
         std::unique_ptr<Connection> connection;
+        net::MessageReader traced;
     };
 
     Server() = default;
@@ -29,6 +34,7 @@ private:
     std::optional<Addresses> listen();
     void answer(const QHttpServerRequest& request, QHttpServerResponder& responder);
     void accept(SocketRole role, std::unique_ptr<QTcpSocket> socket);
+    void receive(Caller& caller, const QByteArray& bytes) const;
 
     stage::Clock clock_;
     platform::qt::Pump pump_{clock_};
