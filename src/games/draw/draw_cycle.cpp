@@ -85,10 +85,15 @@ void DrawCycle::game_counter_update_fn()
     }));
 }
 
-void DrawCycle::cut_off()
+void DrawCycle::close_betting()
 {
     betting_.disableBetting_fn();
     handlers_.on_cut_off();
+}
+
+void DrawCycle::cut_off()
+{
+    close_betting();
     visit_.sounds.play(sound_bank::s2w_noMre_bets_snd);
     if (!sfs_global_.print_enabled && sfs_global_.total_bet >= least_ticket)
         PurchaseTicket_fn();
@@ -140,9 +145,9 @@ void DrawCycle::poll_again()
 
 void DrawCycle::store(const DrawOutcome& outcome)
 {
-    // Still open only if a resync stepped over the cut-off. Stakes taken back from now on would be
-    // added to a balance that they never left.
-    betting_.disableBetting_fn();
+    // Still open only if a resync stepped over the cut-off. The new balance knows nothing of the
+    // stakes on the board: taking them back would add to it, and a claim would take them off it.
+    close_betting();
 
     draw_completed_ = true;
     draw_wait_ = false;

@@ -25,6 +25,7 @@ private:
     void gameTimer_fn(int seconds_left);
     void gameTimerComplete_fn();
     void game_counter_update_fn();
+    void close_betting();
     void cut_off();
     void completed_betok(const QString& coupon_code);
 

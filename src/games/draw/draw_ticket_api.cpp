@@ -38,8 +38,6 @@ void DrawTicketApi::game_counter_update_fn(On<double> on_seconds_gone)
             leave_after(reply);
         else if (const auto seconds_gone = reply["game_counter"].number())
             on_seconds_gone(*seconds_gone);
-        else
-            exits_.expire();
     };
     post(sfs_global_.sfs_time_adj, {}, on_reply, [this](NetError error) {
         if (error == NetError::io)

@@ -38,7 +38,8 @@ std::optional<DrawOutcome> DrawOutcome::read(const net::Json& reply)
 {
     const auto balance = reply["balance"].number();
     const auto win_number = read_position(reply["win_number"]);
-    const auto won = reply["total_coupon_amount"].amount();
+    const net::Json win = reply["total_coupon_amount"];
+    const auto won = win.missing() ? 0 : win.amount();
     if (!balance || !win_number || !won)
         return std::nullopt;
 

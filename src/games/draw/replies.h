@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-/// What granted replies carry. A reader returns nothing if a drawn index is off the board, or if a
-/// figure that moves points is missing; what is only displayed may be missing and is then empty.
+/// What granted replies carry. A reader returns nothing if a drawn index is off the board, or if the
+/// balance, a ticket's stakes or a report's figure is missing; anything else that is missing is empty.
 namespace quelmarin::games::draw {
 
 std::optional<int> read_position(const net::Json& index);

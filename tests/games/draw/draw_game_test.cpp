@@ -186,12 +186,23 @@ TEST(DrawCycle, StakesCannotBeRefundedOnTopOfTheServersBalanceAfterASkippedCutOf
 {
     DrawRig rig(rizuvizu_twin, 31);
     rig.click("rizuvizu_bet1");
+    rig.open_panel();
     rig.wait(1s);
     rig.reply("time_adj", granted({{"game_counter", 52}}));
     rig.wait_for_request("room_win");
     rig.reply("room_win", outcome(0));
+    ASSERT_FALSE(rig.visible("rizuvizu_info_panel"));
     rig.click("rizuvizu_clear_btn");
     EXPECT_EQ(rig.credit(), 2000);
+}
+
+TEST(DrawCycle, AnOutcomeNeedsOnlyItsBalanceAndItsPosition)
+{
+    DrawRig rig(rizuvizu_twin, 5);
+    rig.reply("room_win", granted({{"balance", "12.5"}, {"win_number", "3"}}));
+    rig.wait(11200ms);
+    EXPECT_EQ(rig.message(), "BETTER LUCK NEXT TIME");
+    EXPECT_EQ(rig.text("player_credit_txt"), "12.50");
 }
 
 TEST(DrawCycle, PollsFiveTimesWaitingOnlyAfterOnHold)

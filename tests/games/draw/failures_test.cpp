@@ -49,7 +49,7 @@ TEST(DrawTicketApi, EveryFailureHasItsOutcome)
         rig.click("rizuvizu_bet_btn");
     };
     const std::vector<Exchange> exchanges{
-        {"time_adj", rizuvizu_twin, waiting(1s), "ececeec-"},
+        {"time_adj", rizuvizu_twin, waiting(1s), "ecece-c-"},
         {"room_lot", rizuvizu_twin, buy, "eccce-cc"},
         {"room_win", rizuvizu_twin, waiting(26s), "ececee--"},
         {"coupon_rem", rizuvizu_twin, on_a_ticket("btn_cancel"), "e-e-ee--"},
