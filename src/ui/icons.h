@@ -11,6 +11,8 @@ struct Icon {
 };
 
 namespace icon {
+inline constexpr Icon box_empty{"box_empty"};
+inline constexpr Icon box_ticked{"box_ticked"};
 inline constexpr Icon calendar{"calendar"};
 inline constexpr Icon check{"check"};
 inline constexpr Icon clock{"clock"};

@@ -42,8 +42,10 @@ stage::Art week_days_art()
 
 } // namespace
 
-Cell::Cell() : text_(add_text(*this, "txt", cell_box, {.size = 11.5, .ink = QColor(Qt::black)}))
+Cell::Cell() : text_(add_text(*this, "txt", cell_box, {.size = 10.5, .ink = QColor(Qt::black)}))
 {
+    // A tap between two days must not be lost.
+    set_hit_area(grown(cell_box, (cell_pitch - cell_box.width()) / 2));
     on_over = [this] {
         hovered_ = true;
         restyle();

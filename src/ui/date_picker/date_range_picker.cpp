@@ -37,8 +37,9 @@ stage::Art apply_art()
 
 } // namespace
 
-DateRangePicker::DateRangePicker(QDate today)
-    : startField_(add("startField")), field_text_(add_text(startField_, "txt", {}, {}, "Select Date")),
+DateRangePicker::DateRangePicker(QDate today, double zoom)
+    : zoom_(zoom), startField_(add("startField")),
+      field_text_(add_text(startField_, "txt", {}, {}, "Select Date")),
       c_holder_(add("c_holder", {}, popup_art())), calendar1_(c_holder_.add<Calendar>("calendar1", {}, today))
 {
     field_text_.hide();
@@ -48,7 +49,7 @@ DateRangePicker::DateRangePicker(QDate today)
     };
 
     c_holder_.hide();
-    c_holder_.set_scale(popup_scale);
+    c_holder_.set_scale(popup_scale * zoom_);
     c_holder_.set_hit_area(popup_box);
     add_buttons();
 
@@ -93,7 +94,7 @@ void DateRangePicker::toggle_popup()
     if (c_holder_.visible())
         return RemoveCalendar();
     c_holder_.move_into(*parent());
-    c_holder_.set_position(position() + (Dir == "DOWN" ? popup_below : popup_above));
+    c_holder_.set_position(position() + (Dir == "DOWN" ? popup_below : popup_above * zoom_));
     c_holder_.show();
 }
 

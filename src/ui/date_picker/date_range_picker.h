@@ -12,7 +12,11 @@ struct CalendarEvent {
 /// selects it at once; Apply commits the selection and Close returns to the committed date.
 class DateRangePicker : public stage::Node {
 public:
-    explicit DateRangePicker(QDate today);
+    /// Makes each day as large as a finger needs.
+    static constexpr double touch_zoom = 1.75;
+
+    /// `zoom` enlarges the popup as a whole.
+    explicit DateRangePicker(QDate today, double zoom = 1);
 
     QDate startDate() const { return calendar1_.selectedDate(); }
     /// Selects and commits, without an event. A null date is ignored.
@@ -35,6 +39,7 @@ private:
     void apply();
     void close();
 
+    double zoom_;
     stage::Node& startField_;
     stage::TextField& field_text_;
     /// While open it is a child of the picker's parent, so that it lies over the picker's neighbours.

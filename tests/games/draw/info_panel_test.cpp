@@ -61,6 +61,18 @@ TEST(InfoPanel, ListsTicketsByItsDatesItsToggleAndItsTab)
     EXPECT_EQ(colour_of(rig, "txt_status"), QColor(0x0066ff));
 }
 
+TEST(InfoPanel, ACalendarHasRoomForAFingerAndLeavesTheButtonsFree)
+{
+    DrawRig rig;
+    rig.select_a_ticket();
+    rig.click("info_gamehistory.rprtFrmCalendar");
+    const auto corner_of = [&](const char* cell) {
+        return rig.node(QString("info_gamehistory.c_holder.") + cell).to_stage({});
+    };
+    EXPECT_GE(corner_of("cell_2").x() - corner_of("cell_1").x(), 44);
+    EXPECT_LE(rig.node("info_gamehistory.c_holder").to_stage({0, 215}).y(), rig.node("btn_claim").y() - 24);
+}
+
 TEST(InfoPanel, PagesOnlyThroughFullLists)
 {
     DrawRig rig;

@@ -8,13 +8,13 @@ namespace quelmarin::games::draw {
 namespace {
 
 /// Clear of the page's buttons and of the middle of its rows, which stay in use.
-constexpr QRectF window_box{826, 234, 500, 446};
+constexpr QRectF window_box{838, 234, 488, 452};
 constexpr QRectF list_box = window_box.adjusted(18, 64, -8, -16);
 constexpr double row_pitch = 50;
 
 const Column position_column{"POSITION", 66, 100, ui::align_left};
 const Column play_column{"PLAYED", 170, 120, ui::align_right};
-const Column won_column{"WON", 300, 140, ui::align_right};
+const Column won_column{"WON", 300, 132, ui::align_right};
 
 } // namespace
 

@@ -58,8 +58,8 @@ DateBox::DateBox(stage::Node& page, const Names& names, QPointF top_left, QDate 
     : text(ui::add_input(page, names.text,
                          QRectF(date_caption_width, 0, date_text_width, control_height).translated(top_left),
                          {}, 18)),
-      picker(
-          page.add<ui::DateRangePicker>(names.picker, top_left + QPointF(width - control_height, 0), today))
+      picker(page.add<ui::DateRangePicker>(names.picker, top_left + QPointF(width - control_height, 0), today,
+                                           ui::DateRangePicker::touch_zoom))
 {
     page.decorate(ui::label_art({top_left, QSizeF(date_caption_width - 8, control_height)}, names.caption,
                                 ui::caption_style(12, ui::align_right)));

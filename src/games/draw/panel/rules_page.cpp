@@ -33,9 +33,11 @@ void write_rules(ui::RulesPage& page, const Skin& skin)
                                      {"Most that chips may bring a position to", net::plain(maxVal)},
                                      {"Most that chips may bring a ticket to", net::plain(max_total)}})
         .heading("Tickets and wins")
-        .bullets({"With AUTO CLAIM on, a ticket's win goes straight to your balance.",
-                  "With it off, the win waits under UNCLAIMED TICKETS for CLAIM or ALL CLAIM.",
-                  "CANCEL asks the service to take back a ticket whose draw is still to come."});
+        .bullets(
+            {"With AUTO CLAIM on, a ticket's win goes straight to your balance.",
+             "With it off, the win waits under UNCLAIMED TICKETS for CLAIM or ALL CLAIM.",
+             "CANCEL asks the service to take back a ticket whose draw is still to come. "
+             "BET shuts INFO until the next draw, so go to the lobby and come back while betting is open."});
 }
 
 } // namespace

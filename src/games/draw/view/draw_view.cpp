@@ -91,7 +91,8 @@ DrawView::DrawView(stage::Node& root, const Skin& skin, const session::global& r
     : layout_(layout_of(skin)), top_bar_(add_table(root, skin)), bottom_bar_(root.add<ui::BottomBar>({})),
 
       close_btn(top_bar_.add_home(skin.named("close_btn"))),
-      btn_Close_small(top_bar_.add_button(skin.named("btn_Close_small"), ui::icon_button(ui::icon::close))),
+      // Not a cross: the one just below it closes only the info panel.
+      btn_Close_small(top_bar_.add_button(skin.named("btn_Close_small"), ui::icon_button(ui::icon::exit))),
       player_credit_txt(top_bar_.add_readout("player_credit_txt", "BALANCE", 178, ui::palette::gold)),
       win_txt(top_bar_.add_readout("win_txt", "WON", 150, ui::palette::win)),
       totalBet_txt(top_bar_.add_readout("totalBet_txt", "TOTAL BET", 150)),

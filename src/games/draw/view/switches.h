@@ -22,14 +22,14 @@ inline bool flip(stage::Clip& toggle)
     return is_on(toggle);
 }
 
-/// Crossed when off, ticked and gold when on.
+/// An empty box when off, ticked and gold when on.
 inline ui::ButtonDesign toggle_design(const QString& caption, QSizeF size)
 {
     return {.caption = caption,
-            .icon = ui::icon::close,
+            .icon = ui::icon::box_empty,
             .size = size,
             .frames = ui::frames::off_on(),
-            .second_icon = ui::icon::check,
+            .second_icon = ui::icon::box_ticked,
             .text_size = 14};
 }
 
