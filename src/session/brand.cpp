@@ -11,6 +11,7 @@ namespace {
 using namespace ui;
 
 constexpr double emblem_size = 310;
+constexpr QPointF emblem_centre{420, 284};
 
 /// Light that spreads from the origin.
 void draw_rays(QPainter& painter)
@@ -20,10 +21,10 @@ void draw_rays(QPainter& painter)
     constexpr double reach = 720;
     const QColor light(0x8f, 0xdc, 0xf0);
 
-    QPainterPath rays;
+    // One by one: a path with this many long edges overflows the rasteriser, which then starts over.
+    const QBrush fading = radial_brush({}, reach, {{0.15, faded(light, 0.11)}, {1, faded(light, 0)}});
     for (int ray = 0; ray < count; ++ray)
-        rays.addPath(sector(120, reach, {(ray - 0.22) * pitch, (ray + 0.22) * pitch}));
-    painter.fillPath(rays, radial_brush({}, reach, {{0.15, faded(light, 0.11)}, {1, faded(light, 0)}}));
+        painter.fillPath(sector(120, reach, {(ray - 0.22) * pitch, (ray + 0.22) * pitch}), fading);
     fill_disc(painter, 300, radial_brush({}, 300, {{0.3, faded(light, 0.3)}, {1, faded(light, 0)}}));
     draw_ring(painter, 156, faded(palette::gold, 0.45), 1);
     draw_ring(painter, 163, faded(palette::gold, 0.18), 1);
@@ -68,13 +69,13 @@ void draw_name(QPainter& painter)
                      motto);
 }
 
-void draw_brand(QPainter& painter, QPointF centre)
+void draw_brand(QPainter& painter)
 {
     draw_table(painter, grown(stage::area, 1), deep_sea);
     outline_box(painter, grown(stage::area, -10), 14, faded(palette::gold, 0.4));
     stage::draw_text(painter, {0, stage::height - 52, stage::width, 24}, amusement_note, caption_style(12));
 
-    painter.translate(centre);
+    painter.translate(emblem_centre);
     draw_rays(painter);
     draw_chip_wings(painter);
     stage::draw_svg(painter, "emblem", disc(emblem_size / 2));
@@ -88,11 +89,10 @@ stage::Art emblem_art(double size)
     return stage::svg_art("emblem", disc(size / 2));
 }
 
-stage::Node& add_brand(stage::Node& root, QPointF centre)
+stage::Node& add_brand(stage::Node& root)
 {
-    return root.decorate({.bounds = stage::area,
-                          .draw = [centre](QPainter& painter) { draw_brand(painter, centre); },
-                          .opaque = true});
+    // Keyed, so that the login takes over the start-up screen's pixels.
+    return root.decorate({.bounds = stage::area, .draw = draw_brand, .key = "brand", .opaque = true});
 }
 
 Button& add_exit_button(stage::Node& root, const QString& name)

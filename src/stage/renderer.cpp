@@ -1,5 +1,8 @@
 #include "stage/renderer.h"
 
+#include "platform/pixels.h"
+#include "stage/paint_thread.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -59,15 +62,11 @@ QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, con
 
 void draw_filtered(QPainter& painter, const QImage& pixels, const QTransform& transform, const QRect& clip)
 {
-    // Qt deals a taller fill out to its thread pool, which costs more than the fill itself.
-    constexpr int strip_height = 64;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int top = clip.top(); top <= clip.bottom(); top += strip_height) {
-        painter.setClipRect(clip & QRect(clip.left(), top, clip.width(), strip_height));
-        painter.setWorldTransform(transform);
-        painter.drawImage(pixels.offset(), pixels);
-        painter.setWorldTransform({});
-    }
+    painter.setClipRect(clip);
+    painter.setWorldTransform(transform);
+    painter.drawImage(pixels.offset(), pixels);
+    painter.setWorldTransform({});
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
@@ -77,7 +76,7 @@ void Renderer::resize(QSize pixels)
 {
     if (pixels == image_.size())
         return;
-    image_ = QImage(pixels, QImage::Format_RGB32);
+    image_ = platform::blank_picture(pixels, QImage::Format_RGB32);
     display_scale_ = {static_cast<double>(pixels.width()) / platform::stage_size.width(),
                       static_cast<double>(pixels.height()) / platform::stage_size.height()};
     pictures_.clear();
@@ -93,11 +92,13 @@ void Renderer::update()
     const std::vector<QRect> rects = damage_.take();
     if (rects.empty())
         return;
-    QPainter painter(&image_);
-    for (const QRect& rect : rects) {
-        repaint(painter, rect & image_.rect());
-        unreported_ += rect & image_.rect();
-    }
+    run_on_paint_thread([&] {
+        QPainter painter(&image_);
+        for (const QRect& rect : rects) {
+            repaint(painter, rect & image_.rect());
+            unreported_ += rect & image_.rect();
+        }
+    });
 }
 
 void Renderer::forget_pixels(Node& node)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace quelmarin::ui {
 namespace {
@@ -73,16 +74,19 @@ void draw_glow(QPainter& painter, const QRectF& box, double radius, double blur,
                  QImage::Format_ARGB32_Premultiplied);
     const double fitting = std::min({radius, box.width() / 2, box.height() / 2});
     const QRgb rgb = colour.rgba();
-    for (int row = 0; row < image.height(); ++row) {
+    // One quarter is worked out, and the others mirror it.
+    for (int row = 0; 2 * row < image.height(); ++row) {
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < image.width(); ++column) {
-            const QPointF point{((column + 0.5) / image.width() - 0.5) * area.width(),
+        for (int column = 0, width = image.width(); 2 * column < width; ++column) {
+            const QPointF point{((column + 0.5) / width - 0.5) * area.width(),
                                 ((row + 0.5) / image.height() - 0.5) * area.height()};
             const double t =
                 std::clamp(0.5 - distance_to_edge(point, box.size(), fitting) / (2 * blur), 0.0, 1.0);
             const int alpha = qRound(qAlpha(rgb) * t * t * (3 - 2 * t));
-            pixels[column] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
+            pixels[column] = pixels[width - 1 - column] =
+                qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
         }
+        std::memmove(image.scanLine(image.height() - 1 - row), pixels, image.bytesPerLine());
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

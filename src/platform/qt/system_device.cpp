@@ -8,7 +8,6 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QRandomGenerator>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace quelmarin::platform::qt {
@@ -25,7 +24,7 @@ void SystemDevice::keep_awake()
                                        "org.freedesktop.ScreenSaver", "Inhibit");
     inhibit << QCoreApplication::applicationName() << QStringLiteral("A game is running");
     // Reaching the bus can block. The answer is not needed: the inhibition ends with the connection.
-    QThreadPool::globalInstance()->start([inhibit] { QDBusConnection::sessionBus().send(inhibit); });
+    bus_errands_.start([inhibit] { QDBusConnection::sessionBus().send(inhibit); });
 }
 
 void SystemDevice::show_hand_pointer(bool hand)

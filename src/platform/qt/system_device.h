@@ -3,6 +3,8 @@
 #include "platform/ports.h"
 #include "platform/qt/window.h"
 
+#include <QThreadPool>
+
 namespace quelmarin::platform::qt {
 
 class SystemDevice final : public Device {
@@ -20,6 +22,7 @@ public:
 
 private:
     Window& window_;
+    QThreadPool bus_errands_; ///< Not the global pool, whose one thread paints.
 };
 
 } // namespace quelmarin::platform::qt

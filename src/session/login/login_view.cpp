@@ -10,7 +10,7 @@ namespace {
 using namespace ui;
 
 constexpr auto version_symbol = "version_mc";
-constexpr QRectF card{820, 130, 440, 508};
+constexpr QRectF card = beside_brand;
 
 /// A row of the form, `top` points below the card's upper edge.
 constexpr QRectF row(double top, double height)
@@ -44,7 +44,7 @@ stage::Art card_art()
 
 stage::Node& add_form(stage::Node& root)
 {
-    add_brand(root, {420, 284});
+    add_brand(root);
     return root.add({}, {}, card_art());
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace quelmarin::stage {
+
+/// Runs `work` inside Qt's thread pool and waits for it, so nothing else of the client runs meanwhile.
+/// Qt deals every gradient fill of a few dozen rows out to that pool, which costs several times the fill
+/// itself, unless the painter is already in it. One hand-over then replaces thousands.
+void run_on_paint_thread(const std::function<void()>& work);
+
+} // namespace quelmarin::stage
