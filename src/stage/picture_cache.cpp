@@ -14,7 +14,8 @@ QImage paint_art(const Art& art, QSizeF scale, bool for_turning)
     const int border = for_turning ? 1 : 0;
     const QRect rect = pixel_rect(art.bounds, scale).adjusted(-border, -border, border, border);
     const bool opaque = art.opaque && !for_turning;
-    QImage image = platform::blank_picture(rect.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image = platform::blank_picture(rect.size(), opaque ? QImage::Format_RGB32
+                                                               : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(opaque ? Qt::black : Qt::transparent);

@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include "net/text_socket.h"
 #include "standin/directory.h"
 
 #include <QImage>
@@ -12,6 +13,73 @@ namespace {
 QJsonObject say(Driver& driver, const QJsonArray& command)
 {
     return json(driver.answer_line(net::json_text(command).toUtf8()));
+}
+
+/// The events of a command that has to succeed.
+QByteArray events_of(Driver& driver, const QJsonArray& command)
+{
+    const QJsonObject answer = say(driver, command);
+    EXPECT_EQ(answer["ok"], true) << answer["error"].toString().toStdString();
+    return net::json_text(answer["events"]).toUtf8();
+}
+
+/// Sends every message back with a sound, and connects again when the server hangs up.
+class EchoGame final : public session::Screen {
+public:
+    explicit EchoGame(session::Visit& visit) : visit_(visit), socket_(visit.clock, visit.ports.tcp)
+    {
+        visit.root.on_right_press = [this] { socket_.close(); };
+        connect();
+    }
+
+private:
+    void connect()
+    {
+        const auto echo = [this](const net::Json& message) {
+            socket_.send(message.raw().toObject());
+            visit_.sounds.play({"bet_sound"});
+        };
+        socket_.connect("games.test", 7001, {.on_message = echo, .on_close = [this] { connect(); }});
+    }
+
+    session::Visit& visit_;
+    net::TextSocket socket_;
+};
+
+/// Answers the configuration and the login, which are requests 1 and 2.
+void log_in(Driver& driver, const QJsonObject& directory)
+{
+    say(driver, {"reply", 1, 200, net::json_text(directory)});
+    say(driver, {"click", "login_btn"});
+    say(driver, {"reply", 2, 200, R"({"success": true, "data": {"balance": 1, "entry_key": "k"}})"});
+}
+
+TEST(Driver, CarriesSocketBytesAsTheyAreAndReportsSounds)
+{
+    const auto read_load = [](const net::Json&) { return session::screen_maker<EchoGame>(); };
+    Driver driver({.games = {{.code = "G-1", .screen = 4, .module = {.read_load = read_load}}}});
+    log_in(driver, standin::directory({}));
+    say(driver, {"load", "G-1"});
+    const auto loaded = R"({"success": true, "game_code": "G-1", "balance": 1, "play_count": 1})";
+    EXPECT_EQ(events_of(driver, {"reply", 4, 200, loaded}),
+              R"([{"connect":1,"host":"games.test","port":7001}])");
+
+    const QChar nul(0);
+    EXPECT_EQ(events_of(driver, {"accept", 1}), "[]");
+    EXPECT_EQ(events_of(driver, {"push", 1, QString("junk") + nul + R"({"a":)"}), "[]");
+    EXPECT_EQ(events_of(driver, {"push", 1, QString(R"("é"})") + nul}),
+              R"([{"bytes":"{\"a\":\"é\"}\u0000","sent":1},{"sound":"bet_sound"}])");
+
+    EXPECT_EQ(events_of(driver, {"drop", 1}), R"([{"connect":2,"host":"games.test","port":7001}])");
+    EXPECT_EQ(events_of(driver, {"rpress", QJsonArray{5, 5}}), R"([{"closed":2}])");
+    EXPECT_EQ(events_of(driver, {"accept", 2}), "[]");
+}
+
+TEST(Driver, ReportsThePageThatIsOpened)
+{
+    Driver driver({});
+    log_in(driver, with(standin::directory({}), {{"version", "4.0"}, {"build_path", "https://new.test/a"}}));
+    EXPECT_EQ(events_of(driver, {"click", "version_available"}), R"([{"browser":"https://new.test/a"}])");
 }
 
 TEST(Driver, LetsAScriptPlayTheServer)

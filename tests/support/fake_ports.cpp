@@ -1,9 +1,6 @@
 #include "support/fake_ports.h"
 
-#include "net/json.h"
-
-#include <QDir>
-#include <QSaveFile>
+#include "platform/qt/file_stores.h"
 
 namespace quelmarin::support {
 
@@ -28,34 +25,15 @@ QStringList FakeSound::audible() const
 
 platform::LocalStores::Store FakeStores::read(const QString& name)
 {
-    if (folder_.isEmpty())
-        return memory_[name];
-
-    QFile file(path_of(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    Store store;
-    const QJsonObject entries = net::Json::parse(file.readAll()).raw().toObject();
-    for (const QString& key : entries.keys())
-        store[key] = entries[key].toString();
-    return store;
+    return folder_.isEmpty() ? memory_[name] : platform::qt::FileStores(folder_).read(name);
 }
 
 void FakeStores::write(const QString& name, const Store& store)
 {
-    if (folder_.isEmpty()) {
+    if (folder_.isEmpty())
         memory_[name] = store;
-        return;
-    }
-
-    QJsonObject entries;
-    for (const auto& [key, value] : store)
-        entries[key] = value;
-    QSaveFile file(path_of(name));
-    if (QDir().mkpath(folder_) && file.open(QIODevice::WriteOnly)) {
-        file.write(net::json_text(entries).toUtf8());
-        file.commit();
-    }
+    else
+        platform::qt::FileStores(folder_).write(name, store);
 }
 
 void FakeSecrets::read(const QString& key, std::function<void(std::optional<QString>)> done)

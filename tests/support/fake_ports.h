@@ -31,7 +31,7 @@ private:
     Voice voices_made_ = 0;
 };
 
-/// A JSON file for each store in `folder`; without a folder, memory.
+/// The client's own files in `folder`; without a folder, memory.
 class FakeStores final : public platform::LocalStores {
 public:
     explicit FakeStores(QString folder = {}) : folder_(std::move(folder)) {}
@@ -40,8 +40,6 @@ public:
     void write(const QString& name, const Store& store) override;
 
 private:
-    QString path_of(const QString& name) const { return folder_ + '/' + name + ".json"; }
-
     QString folder_;
     std::map<QString, Store> memory_;
 };

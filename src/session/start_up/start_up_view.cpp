@@ -42,8 +42,8 @@ stage::Clip& add_alert(stage::Node& root)
 } // namespace
 
 StartUpView::StartUpView(stage::Node& root)
-    : brand(add_brand(root)), connecting_mc(add_connecting_sign(root)),
-      alert_msg(add_alert(root)), closeLoader(add_exit_button(root, "closeLoader"))
+    : brand(add_brand(root)), connecting_mc(add_connecting_sign(root)), alert_msg(add_alert(root)),
+      closeLoader(add_exit_button(root, "closeLoader"))
 {
 }
 
