@@ -1,0 +1,47 @@
+#include "showcase/scenes.h"
+
+namespace quelmarin::showcase {
+
+const std::vector<Scene>& scenes()
+{
+    static const QStringList roulette{"pt17",     "pt8", "split_20_23", "corner_25_26_28_29",
+                                      "twelve_1", "red", "black"};
+    static const std::vector<Scene> all{
+        {"G-19", "double_zero_roulette", "roulette_exit_btn",
+         QStringList{"pt0", "roulette_coin_10"} + roulette, 65s},
+        {"G-20", "single_zero_roulette", "NewRoul_exit_btn", QStringList{"NewRoul_coin_25"} + roulette, 12s},
+        {"G-16", "blue_roulette", "home_btn", QStringList{"coin13"} + roulette, 44s},
+        {"G-15", "green_roulette", "home_btn", QStringList{"coin12"} + roulette, 18s},
+        {"G-25", "roulette_spin", "home_btn",
+         QStringList{"coin2"} + roulette + QStringList{"rltSpin_Spin_btn"}, 3s},
+        {"G-9",
+         "rizuvizu",
+         "rizuvizu_close_btn",
+         {"chip_2", "rizuvizu_bet1", "rizuvizu_bet6", "rizuvizu_bet11"},
+         20s},
+        {"G-10", "duzud", "duzud_close_btn", {"chip_1", "duzud_bet2", "duzud_bet7", "duzud_bet9"}, 62s},
+        {"G-13",
+         "spin_to_win",
+         "s2win_close_btn_small",
+         {"s2win_odd_btn", "s2win_even_btn", "s2win_double_btn", "s2win_spin_btn"},
+         8s},
+        {"G-24",
+         "spin_timer",
+         "close_s2wp",
+         {"s2wproTimer_odd_btn", "s2wproTimer_even_btn", "s2wproTimer_bet3"},
+         16s},
+    };
+    return all;
+}
+
+void place_stakes(support::Rig& rig, const Scene& scene)
+{
+    for (const QString& control : scene.clicks) {
+        rig.wait_until([&] { return rig.point(control).has_value(); }, 10s);
+        rig.click(control);
+        // Boards that zoom need a moment to come to rest.
+        rig.wait(600ms);
+    }
+}
+
+} // namespace quelmarin::showcase
