@@ -8,6 +8,7 @@ namespace quelmarin::standin {
 
 namespace {
 
+constexpr int status_bad_request = 400;
 constexpr int status_not_found = 404;
 
 QString session_key_in(const std::vector<platform::Header>& headers)
@@ -36,7 +37,11 @@ platform::HttpResponse Service::post(const QString& path, const std::vector<plat
     if (!endpoint)
         return {.status = status_not_found};
     const QJsonObject reply = house_.answer(*endpoint, session_key_in(headers), Fields(body));
-    return {.body = net::json_text(reply).toUtf8()};
+    platform::HttpResponse response{.body = net::json_text(reply).toUtf8()};
+    // Nobody reads the reply to a bet post, so only its status can say that the bet was not taken.
+    if (*endpoint == "index" && !reply["success"].toBool())
+        response.status = status_bad_request;
+    return response;
 }
 
 std::unique_ptr<Connection> Service::accept(SocketRole role, Wire wire)

@@ -3,6 +3,7 @@
 #include "games/coupon_roulette/modules.h"
 #include "games/draw/draw_games.h"
 #include "games/live_roulette/modules.h"
+#include "games/wheel_card_race/double_chance/double_chance.h"
 #include "games/wheel_card_race/spin_timer/spin_timer.h"
 #include "games/wheel_card_race/spin_to_win/spin_to_win.h"
 
@@ -129,7 +130,7 @@ std::vector<session::GameEntry> screen_table()
             .request = smart_init,
             .loading_text = "Loading Double Chance...",
             .button = LobbyButton{"Btn_DoubleChance", 12, "DOUBLE CHANCE TIMER"},
-            .module = {},
+            .module = games::double_chance::game_module(),
         },
         {
             .code = "G-22",

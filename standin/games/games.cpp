@@ -3,6 +3,7 @@
 #include "standin/games/coupon/roulette_tables.h"
 #include "standin/games/draw/draw_desk.h"
 #include "standin/games/live_roulette/live_roulette.h"
+#include "standin/games/wheel_card_race/double_chance.h"
 #include "standin/games/wheel_card_race/spin_wheels.h"
 
 namespace quelmarin::standin {
@@ -13,6 +14,7 @@ void open_games(House& house)
     open_draw_games(house);
     open_live_roulette(house);
     open_coupon_roulettes(house);
+    open_double_chance(house);
     open_spin_wheels(house);
 }
 
