@@ -11,8 +11,8 @@ constexpr QColor open_green{0x00, 0xff, 0x00};
 constexpr QColor closing_amber{0xff, 0xcc, 0x00};
 constexpr QColor closed_red{0xfa, 0x2a, 0x05};
 
-constexpr QPointF dial_centre{1266, 200};
-constexpr QRectF slider_box{1182, 300, 168, 64};
+constexpr QPointF dial_centre{1266, 188};
+constexpr QRectF slider_box{1182, 276, 168, 64};
 constexpr QRectF track{slider_box.left() + 13, slider_box.top() + 38, slider_box.width() - 26, 14};
 
 constexpr int history_length = 10;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr WheelMeasures still_wheel{154};
 constexpr QPointF still_wheel_centre{982, 298};
-constexpr QRectF points_box{1182, 376, 168, 64};
+constexpr QRectF points_box{1182, 350, 168, 64};
 constexpr QPointF rack_centre{548, 718};
 constexpr QPointF strip_centre{1075, 452};
 
