@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace quelmarin::stage {
 
@@ -189,9 +188,9 @@ Node* Node::hit_test(QPointF point)
         return nullptr;
     if ((clip_box_ && !clip_box_->contains(point)) || !mask_covers(point))
         return nullptr;
-    for (const auto& child : children_ | std::views::reverse)
-        if (child->visible_)
-            if (Node* hit = child->hit_test(child->transform().inverted().map(point)))
+    for (auto front = children_.rbegin(); front != children_.rend(); ++front)
+        if (Node& child = **front; child.visible_)
+            if (Node* hit = child.hit_test(child.transform().inverted().map(point)))
                 return hit;
     return (hit_area_ ? hit_area_->contains(point) : art_.bounds.contains(point)) ? this : nullptr;
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace quelmarin::stage {
 
@@ -167,8 +166,8 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
     if (!painted.all.contains(rect) || node.opacity_ < 1 || node.is_mask_ || node.mask_.get() ||
         node.zooming_)
         return nullptr;
-    for (const auto& child : node.children_ | std::views::reverse)
-        if (const Node* cover = last_cover(*child, rect))
+    for (auto child = node.children_.rbegin(); child != node.children_.rend(); ++child)
+        if (const Node* cover = last_cover(**child, rect))
             return cover;
     if (!node.art_.opaque || !painted.own.contains(rect) || painted.turned || !is_upright(painted.transform))
         return nullptr;

@@ -7,8 +7,6 @@
 #include "standin/front_desk.h"
 #include "support/probe.h"
 
-#include <ranges>
-
 namespace quelmarin::support {
 
 namespace {
@@ -110,8 +108,9 @@ void Rig::enter_game(const QString& game_code, QJsonObject load_reply)
         load_reply["success"] = true;
     if (!load_reply.contains("game_code"))
         load_reply["game_code"] = game_code;
-    for (const Event& event : ports_.journal.events | std::views::reverse) {
-        if (const auto* posted = std::get_if<Posted>(&event))
+    const auto& events = ports_.journal.events;
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (const auto* posted = std::get_if<Posted>(&*event))
             return reply(posted->request.url.section('/', -1), load_reply);
     }
 }
@@ -274,8 +273,9 @@ std::vector<Request> Rig::requests(const QString& endpoint) const
 
 const Posted* Rig::newest_post(const QString& endpoint) const
 {
-    for (const Event& event : ports_.journal.events | std::views::reverse) {
-        if (const Posted* posted = post_to(endpoint, event))
+    const auto& events = ports_.journal.events;
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (const Posted* posted = post_to(endpoint, *event))
             return posted;
     }
     return nullptr;
