@@ -1,6 +1,7 @@
 #include "app/screen_table.h"
 
 #include "games/coupon_roulette/modules.h"
+#include "games/coupon_wheels/modules.h"
 #include "games/draw/draw_games.h"
 #include "games/live_roulette/modules.h"
 #include "games/wheel_card_race/double_chance/double_chance.h"
@@ -77,7 +78,7 @@ std::vector<session::GameEntry> screen_table()
             .button = LobbyButton{"Btn_Raredezoz_Yellow", 7, "RAREDEZOZ"},
             .histories = {results},
             .reads_last_bonus = true,
-            .module = {},
+            .module = games::coupon_wheels::target_wheel_module(),
         },
         {
             .code = "G-26",
@@ -87,7 +88,7 @@ std::vector<session::GameEntry> screen_table()
             .button = LobbyButton{"Btn_Raredezoz_Timer", 10, "RAREDEZOZ TIMER"},
             .histories = {results},
             .reads_last_bonus = true,
-            .module = {},
+            .module = games::coupon_wheels::target_wheel_timer_module(),
         },
         {
             .code = "G-9",
@@ -140,7 +141,7 @@ std::vector<session::GameEntry> screen_table()
             .button = LobbyButton{"Btn_Tripple_Fun", 11, "REVIDA ZOD"},
             .histories = {singles, doubles, triples, bonuses},
             .reads_last_bonus = true,
-            .module = {},
+            .module = games::coupon_wheels::triple_digit_module(),
         },
         {
             .code = "G-14",
@@ -166,7 +167,7 @@ std::vector<session::GameEntry> screen_table()
             .loading_text = "Loading Raredezoz...",
             .histories = {results, bonuses},
             .reads_last_bonus = true,
-            .module = {},
+            .module = games::coupon_wheels::target_wheel_variant_module(),
         },
     };
 }

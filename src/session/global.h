@@ -77,9 +77,8 @@ struct global : ServiceDirectory {
     double coinValue = 1;
     int winNo = 0;
     double bonus = 1;
-    int tripple_pos_1 = -1;
-    int tripple_pos_2 = -1;
-    int tripple_pos_3 = -1;
+    /// The position of the target wheel, and of its variant, that was touched last in any visit.
+    std::optional<int> fortune_bet_point, ftp_bet_point;
 
     // The round clock of the coupon and draw games, in seconds
     int game_total_counter = 0;

@@ -1,6 +1,7 @@
 #include "standin/games/games.h"
 
 #include "standin/games/coupon/roulette_tables.h"
+#include "standin/games/coupon/wheel_tables.h"
 #include "standin/games/draw/draw_desk.h"
 #include "standin/games/live_roulette/live_roulette.h"
 #include "standin/games/wheel_card_race/double_chance.h"
@@ -15,6 +16,7 @@ void open_games(House& house)
     open_live_roulette(house);
     open_coupon_roulettes(house);
     open_double_chance(house);
+    open_coupon_wheels(house);
     open_spin_wheels(house);
 }
 
