@@ -24,6 +24,12 @@ void BlinkingClock::show_time(int seconds_left, const QString& text)
     dial_.text().set_style(ui::value_style(text.size() > 3 ? 25 : 40));
 }
 
+void BlinkingClock::set_offset(QPointF offset)
+{
+    for (const auto& part : children())
+        part->set_position(offset);
+}
+
 void RoundControls::show_totals(const session::global& record) const
 {
     total_bet_txt->set_text(net::plain(record.total_bet));

@@ -14,6 +14,8 @@ public:
     BlinkingClock(const QString& text_name, int round_length);
 
     void show_time(int seconds_left, const QString& text);
+    /// Draws the dial this far from the clock's own position.
+    void set_offset(QPointF offset);
 
 private:
     ui::CountdownDial& dial_;

@@ -8,14 +8,13 @@ namespace quelmarin::games::coupon_wheels::digits {
 namespace {
 
 // Neither is centred on the origin: this way no enlarged board covers the cells of another.
-constexpr QRectF square_box{-182, -200, 364, 388};
+constexpr QRectF square_box{-182, -204, 364, 392};
 constexpr QRectF strip_box{-226, 0, 452, 48};
 constexpr QRectF strip_tab{-144, -26, 288, 40};
 constexpr double padding = 5;
 constexpr double panel_radius = 8;
 
 constexpr std::array colours{QColor(0x0f, 0x6b, 0x72), QColor(0x27, 0x4b, 0x9c), QColor(0x9c, 0x1f, 0x55)};
-constexpr std::array titles{"Single", "Double", "Triple"};
 
 QPointF centre_in(const QRectF& grid, QSizeF cell, int column, int row)
 {
@@ -125,8 +124,8 @@ void BoardView::add_header(const QRectF& box)
     zoom_out->set_lit(true);
 
     const QRectF title = box.adjusted(6, 0, right - box.right(), 0);
-    decorate(ui::label_art(title, titles[rules.digits - 1], ui::title_style(height * 0.68, ui::align_left)));
-    decorate(ui::label_art(title.adjusted(height * 2.5, 0, 0, 0),
+    decorate(ui::label_art(title, rules.title, ui::title_style(height * 0.68, ui::align_left)));
+    decorate(ui::label_art(title.adjusted(height * 2.7, 0, 0, 0),
                            QStringLiteral("PAYS %1×").arg(rules.payout),
                            ui::caption_style(10, ui::align_left)));
 }

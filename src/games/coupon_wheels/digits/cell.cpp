@@ -47,7 +47,7 @@ stage::Art arrow_key_art(QSizeF size, int degrees, bool lit)
 Cell::Cell(QSizeF size, const QColor& colour) : Clip(drawn_frame)
 {
     const QRectF box = ui::grown(box_of(size), -2);
-    const double label_size = size.width() * 0.44;
+    const double label_size = size.width() * 0.42;
     set_art(plate_art(size, colour));
     no_txt_ = &ui::add_text(*this, "no_txt", box, ui::value_style(label_size));
 

@@ -14,6 +14,7 @@ inline constexpr int side = 10;
 
 /// A board stakes on the last `digits` digits of the result.
 struct Board {
+    const char* title;
     int digits;
     int size;
     double betLimit; ///< The most on one number.
@@ -36,9 +37,9 @@ struct Board {
 };
 
 inline constexpr std::array<Board, 3> boards{{
-    {1, 10, 5000, 9, 0, "single_bet", "single"},
-    {2, 100, 1000, 90, 10, "double_bet", "double"},
-    {3, 1000, 100, 900, 110, "triple_bet", "triple"},
+    {"Single", 1, 10, 5000, 9, 0, "single_bet", "single"},
+    {"Double", 2, 100, 1000, 90, 10, "double_bet", "double"},
+    {"Triple", 3, 1000, 100, 900, 110, "triple_bet", "triple"},
 }};
 inline constexpr int position_count = boards.back().first_position + boards.back().size;
 

@@ -41,6 +41,21 @@ QString history_text(double entry, int digits)
     return net::plain(entry).rightJustified(digits, '0');
 }
 
+/// What a newcomer cannot tell from the boards.
+void add_notes(stage::Node& root)
+{
+    root.decorate(ui::label_art({990, 88, 362, 20}, "Tap a board to enlarge it, then tap its numbers",
+                                ui::message_style(15, ui::align_left)));
+    QRectF line{1176, 580, 172, 18};
+    root.decorate(ui::label_art(line, "MOST ON ONE NUMBER", ui::caption_style(11, ui::align_left)));
+    for (const Board& board : boards) {
+        line.translate(0, 19);
+        root.decorate(ui::label_art(line, board.title, ui::message_style(14, ui::align_left)));
+        root.decorate(ui::label_art(line, net::plain(board.betLimit),
+                                    ui::value_style(14, ui::palette::gold, ui::align_right)));
+    }
+}
+
 } // namespace
 
 session::Emblem digit_emblem()
@@ -56,6 +71,7 @@ DigitView::DigitView(session::Visit& visit)
     wheel_base = &wheels_layer.add<WheelsView>("wheel_base", wheels_centre, wheels_layer, root);
     add_history(root);
     add_zoom_choice(root);
+    add_notes(root);
     betting_state = &ui::add_text(root, "betting_state", {485, 630, 400, 28}, ui::message_style(19));
     time_blink = &root.add<BlinkingClock>("time_blink", clock_home, "tripple_time_txt",
                                           visit.sfs_global.game_total_counter);
@@ -68,13 +84,13 @@ DigitView::DigitView(session::Visit& visit)
 
 void DigitView::add_history(stage::Node& root)
 {
-    constexpr std::array captions{"LAST SINGLES", "LAST DOUBLES", "LAST TRIPLES"};
     constexpr QSizeF tile{46, 34};
     for (std::size_t index = 0; index < boards.size(); ++index) {
         const Placing& placing = placings[index];
-        root.decorate(
-            ui::label_art({2, -10, 110, 20}, captions[index], ui::caption_style(11, ui::align_left)),
-            placing.history);
+        root.decorate(ui::label_art({2, -10, 110, 20},
+                                    QStringLiteral("LAST %1S").arg(boards[index].title).toUpper(),
+                                    ui::caption_style(11, ui::align_left)),
+                      placing.history);
         for (int slot = 0; slot < history_slots; ++slot) {
             const ui::TileDesign design{.text_name = placing.history_prefix + QString::number(slot),
                                         .size = tile,
@@ -87,16 +103,14 @@ void DigitView::add_history(stage::Node& root)
 
 void DigitView::add_zoom_choice(stage::Node& root)
 {
-    // The lit button names the state, and is the one that switches it.
+    // Each button is named after the state in which it can be clicked, and captioned with what it does.
     const auto design = [](const QString& caption) {
-        return ui::ButtonDesign{.caption = caption,
-                                .size = {84, 46},
-                                .frames = ui::frames::two(ui::Look::dimmed, ui::Look::lit),
-                                .text_size = 15};
+        return ui::ButtonDesign{
+            .caption = caption, .size = {92, 46}, .frames = ui::frames::inactive_active(), .text_size = 13};
     };
-    root.decorate(ui::label_art({23, 580, 176, 18}, "WHEEL ZOOM", ui::caption_style(11)));
-    wheelZoom_ONbtn = &root.add<ui::Button>("wheelZoom_ONbtn", {65, 626}, design("ON"));
-    wheelZoom_OFFbtn = &root.add<ui::Button>("wheelZoom_OFFbtn", {157, 626}, design("OFF"));
+    zoom_state_ = &ui::add_text(root, {}, {23, 580, 190, 18}, ui::caption_style(11));
+    wheelZoom_ONbtn = &root.add<ui::Button>("wheelZoom_ONbtn", {69, 626}, design("TURN OFF"));
+    wheelZoom_OFFbtn = &root.add<ui::Button>("wheelZoom_OFFbtn", {167, 626}, design("TURN ON"));
 }
 
 void DigitView::add_bars(stage::Node& root, const QString& player)
@@ -113,7 +127,7 @@ void DigitView::add_bars(stage::Node& root, const QString& player)
     top.add_readout("player_name_txt", "PLAYER", 190).set_text(player);
 
     auto& bottom = root.add<ui::BottomBar>({});
-    info_txt = &bottom.add_message("tripple_info_txt", 380);
+    info_txt = &bottom.add_message("tripple_info_txt", 366);
     take_btn = &bottom.add_button("tripple_take_btn", round_button("TAKE", ui::Look::dimmed));
     bet_ok_btn = &bottom.add_button("tripple_bet_ok_btn", round_button("BET OK", ui::Look::dimmed));
     previous_btn = &bottom.add_button("tripple_previous_btn", round_button("PREV BET", ui::Look::rest));
@@ -136,14 +150,15 @@ void DigitView::enlarge(BoardView& board) const
         time_blink->set_position(*placing.clock);
     if (&board == &single_base())
         show_single_cancels(true);
-    // A board that has come home must not hide the time.
-    time_blink->bring_to_front();
+    // A clock that is left where a board has come home would lie on its cells.
+    time_blink->set_offset(placing.clock ? QPointF() : clock_home - time_blink->position());
 }
 
 void DigitView::window_zoom_out() const
 {
     send_boards_home();
     time_blink->set_position(clock_home);
+    time_blink->set_offset({});
     show_single_cancels(false);
 }
 
@@ -170,6 +185,7 @@ void DigitView::show_time(int seconds_left) const
 
 void DigitView::show_zoom_choice(bool on) const
 {
+    zoom_state_->set_text(on ? "WHEEL ZOOM IS ON" : "WHEEL ZOOM IS OFF");
     wheelZoom_ONbtn->goto_and_stop(on ? 2 : 1);
     wheelZoom_OFFbtn->goto_and_stop(on ? 1 : 2);
 }

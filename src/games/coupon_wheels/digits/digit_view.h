@@ -38,6 +38,7 @@ private:
     void send_boards_home() const;
     void show_single_cancels(bool shown) const;
 
+    stage::TextField* zoom_state_ = nullptr;
     /// By board, then by slot.
     std::array<std::vector<stage::TextField*>, boards.size()> history_;
 };
