@@ -5,6 +5,7 @@
 #include "games/draw/draw_games.h"
 #include "games/live_roulette/modules.h"
 #include "games/wheel_card_race/double_chance/double_chance.h"
+#include "games/wheel_card_race/horse_race/module.h"
 #include "games/wheel_card_race/spin_timer/spin_timer.h"
 #include "games/wheel_card_race/spin_to_win/spin_to_win.h"
 
@@ -157,7 +158,7 @@ std::vector<session::GameEntry> screen_table()
             .request = smart_init,
             .loading_text = "Loading Horse Race...",
             .button = LobbyButton{"Btn_Horse", 6, "HORSE RACE"},
-            .module = {},
+            .module = games::wheel_card_race::horse_race::game_module(),
         },
         // The timed variant of the target wheel, which the lobby does not offer.
         {

@@ -5,6 +5,7 @@
 #include "standin/games/draw/draw_desk.h"
 #include "standin/games/live_roulette/live_roulette.h"
 #include "standin/games/wheel_card_race/double_chance.h"
+#include "standin/games/wheel_card_race/horse_race.h"
 #include "standin/games/wheel_card_race/spin_wheels.h"
 
 namespace quelmarin::standin {
@@ -18,6 +19,7 @@ void open_games(House& house)
     open_double_chance(house);
     open_coupon_wheels(house);
     open_spin_wheels(house);
+    open_horse_race(house);
 }
 
 } // namespace quelmarin::standin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "games/wheel_card_race/action_round.h"
+#include "games/wheel_card_race/horse_race/betting_table.h"
+#include "games/wheel_card_race/horse_race/race.h"
+
+namespace quelmarin::games::wheel_card_race::horse_race {
+
+/// Ten horses in rounds of 60 seconds, which a socket starts and decides.
+class HorseRaceGame final : public session::Screen {
+public:
+    explicit HorseRaceGame(session::Visit& visit);
+
+private:
+    // The server
+    ActionRound::Handlers round_handlers();
+    void join_round(const action_dialect::Join& join);
+    void start_round(const action_dialect::Histories& histories);
+    void take_result(const action_dialect::RaceResult& result);
+    void balance_failed(Failure failure);
+
+    // The round
+    void enableEvents_fn();
+    void disableEvents_fn();
+    void displayTimer_fn(int seconds_left);
+    void cut_off();
+    void completeTimer_fn();
+    std::optional<Race::Plan> race_plan();
+    void show_win(double win_amount);
+    void Restart_Game();
+    void forget_race();
+
+    // Leaving
+    void closing();
+    void close_fn();
+    void fail_with(stage::Node& overlay);
+
+    session::Visit& visit_;
+    session::global& sfs_global_;
+    TableView view_;
+    BettingTable table_;
+    Race race_;
+    ActionRound round_;
+
+    /// This client is in the running round, and takes its result.
+    bool gamestarted_ = false;
+    /// From the end of the countdown until the restart.
+    bool racing_ = false;
+    std::optional<action_dialect::RaceResult> result_;
+    /// The stakes that went out for the coming race.
+    PerHorse selected_horses_{};
+    stage::Timer restart_;
+};
+
+} // namespace quelmarin::games::wheel_card_race::horse_race
