@@ -11,11 +11,6 @@ namespace {
 
 constexpr int coin_turn_steps = 8;
 
-double share_between(int frame, int from, int to)
-{
-    return std::clamp((frame - from) / static_cast<double>(std::max(1, to - from)), 0.0, 1.0);
-}
-
 /// Spreads the multiples of an irrational number evenly over 0..1: disorder that replays exactly.
 double scattered(int index, double irrational)
 {
@@ -50,6 +45,11 @@ stage::Art spinner_art(double radius)
 }
 
 } // namespace
+
+double share_between(int frame, int from, int to)
+{
+    return std::clamp((frame - from) / static_cast<double>(std::max(1, to - from)), 0.0, 1.0);
+}
 
 double pulse(int step, int period)
 {

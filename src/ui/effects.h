@@ -7,6 +7,8 @@
 /// kept pictures, so a frame of theirs costs no drawing.
 namespace quelmarin::ui {
 
+/// 0 up to the frame `from`, 1 from the frame `to` on, and even steps between them.
+double share_between(int frame, int from, int to);
 /// Breathes from 1 down to 0.3 and back over `period` steps.
 double pulse(int step, int period);
 /// A bright line around `box` with a halo on both sides, clear in the middle.

@@ -117,14 +117,13 @@ void WinnerMarker::dismiss()
 }
 
 PhotoFinish::PhotoFinish()
-    : Node(ui::scrim_art(0.5)), panel_(add({}, {}, winner_panel_art())),
-      photo_mc_(panel_.add("photo_mc", photo_box.topLeft())),
+    : Node(ui::scrim_art(0.5)), coins_(add<ui::CoinShower>({}, course_area.center(), course_area.size())),
+      panel_(add({}, {}, winner_panel_art())), photo_mc_(panel_.add("photo_mc", photo_box.topLeft())),
       slides_(panel_.add<stage::Clip>("slides", {}, horse_count)),
       winner_name_(ui::add_text(panel_, "winner_name", name_box, ui::title_style(44))),
       winBox_(panel_.add("hrse_winBox", {}, win_box_art())),
       winamount_txt_(ui::add_text(winBox_, "winamount_txt", win_box.adjusted(108, 0, -18, 0),
-                                  ui::value_style(34, ui::palette::win, ui::align_right))),
-      coins_(add<ui::CoinShower>({}, course_area.center(), course_area.size()))
+                                  ui::value_style(34, ui::palette::win, ui::align_right)))
 {
     slides_.set_pose([this](int frame) { slides_.set_art(slide_art(frame - 1)); });
 }

@@ -44,13 +44,13 @@ public:
     void dismiss();
 
 private:
+    ui::CoinShower& coins_;
     stage::Node& panel_;
     stage::Node& photo_mc_;
     stage::Clip& slides_;
     stage::TextField& winner_name_;
     stage::Node& winBox_;
     stage::TextField& winamount_txt_;
-    ui::CoinShower& coins_;
 };
 
 /// All that covers the table during a race.

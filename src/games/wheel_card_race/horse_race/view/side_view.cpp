@@ -11,11 +11,6 @@ constexpr double horse_scale = 0.56;
 constexpr int door_steps = 6;
 constexpr int lamp_count = 3;
 
-double share_between(int frame, int from, int to)
-{
-    return std::clamp(static_cast<double>(frame - from) / (to - from), 0.0, 1.0);
-}
-
 /// The tag points down at its horse. A staked horse's wears a coin, and the leader's a crown.
 stage::Art tag_art(int horse, Horse::Tag tag)
 {
@@ -182,7 +177,7 @@ void SideView::pose(int frame)
         camera_.attach([this] { travel(); });
     else
         camera_.detach();
-    look_ahead_ = pan * (1 - stage::eased(stage::Ease::quad_out, share_between(frame, run_up, pan_ends)));
+    look_ahead_ = pan * (1 - stage::eased(stage::Ease::quad_out, ui::share_between(frame, run_up, pan_ends)));
     place_camera();
 
     const int door_step = std::clamp(frame - gates_open + 1, 0, door_steps);
@@ -191,13 +186,13 @@ void SideView::pose(int frame)
 
     start_sign_.set_art(
         start_sign_art(std::min(frame * (lamp_count + 1) / gates_open, lamp_count), frame >= gates_open));
-    start_sign_.set_opacity(1 - share_between(frame, off - 3, off));
+    start_sign_.set_opacity(1 - ui::share_between(frame, off - 3, off));
 
     finishLine_.set_visible(frame >= winbg);
     finishLine_.set_x(gallop_speed * std::max(0, finish - frame));
     // Only after the finish, or the photo would be white.
-    flash_.set_opacity(frame > finish ? 0.8 * (1 - share_between(frame, finish + 1, finish + flash_frames))
-                                      : 0);
+    flash_.set_opacity(
+        frame > finish ? 0.8 * (1 - ui::share_between(frame, finish + 1, finish + flash_frames)) : 0);
 }
 
 void SideView::travel()
