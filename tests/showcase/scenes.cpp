@@ -30,6 +30,11 @@ const std::vector<Scene>& scenes()
          "close_s2wp",
          {"s2wproTimer_odd_btn", "s2wproTimer_even_btn", "s2wproTimer_bet3"},
          16s},
+        {"G-23",
+         "double_chance",
+         "close_double",
+         {"double_row_2", "double_column_7", "double_fun_coin_50", "andar_7", "bahar_4", "point_59"},
+         62s},
     };
     return all;
 }

@@ -14,6 +14,7 @@ using namespace session::sound_bank;
 constexpr auto longest_result_wait = 10s;
 constexpr auto win_display_time = 6s;
 constexpr int spin_sound_loops = 999;
+constexpr std::array<double, position_count> empty_board{};
 constexpr auto place_your_bets_text = "Place Your Bets";
 
 } // namespace
@@ -162,7 +163,7 @@ void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
     if (stopped_ || !readiness_.may_open(remainingTime_))
         return;
     view_.status_bar.announce(invitation);
-    view_.info_txt.set_text(place_your_bets_text);
+    view_.info_line.mark_open();
     sounds_.play(placeYourBets);
 
     spin_.put_away();
@@ -181,7 +182,7 @@ void DoubleChanceGame::displayTimer_fn()
         return;
     view_.time.show_time(--remainingTime_);
     if (remainingTime_ == last_chance_mark) {
-        view_.info_txt.set_text("Last chance");
+        view_.info_line.tell("Last chance");
         view_.status_bar.announce("Last chance");
         sounds_.play(s2w_lastChance_snd);
     }
@@ -191,10 +192,13 @@ void DoubleChanceGame::displayTimer_fn()
 
 void DoubleChanceGame::cut_off()
 {
-    view_.info_txt.set_text("No more bets");
+    view_.info_line.tell("No more bets");
     view_.status_bar.announce("No More Bets");
     sounds_.play(no_more_bets);
 
+    // A balance that came while the board was open will not hold this round's win.
+    if (betting_.open())
+        readiness_.clear();
     // If betting never opened, whatever lies on the board has gone out before.
     const bool staked_now = betting_.open() && sfs_global_.total_bet > 0;
     betting_.disableListeners_fn();
@@ -227,7 +231,7 @@ void DoubleChanceGame::wait_for_result()
 {
     view_.panel.hide_badges();
     view_.totals.clear_win();
-    view_.info_txt.set_text("For Amusement Only No Cash Value");
+    view_.info_line.tell("For Amusement Only No Cash Value");
     sounds_.play(drum90);
     result_wait_.start_once(longest_result_wait, [this] { networkErrorDisplay_fn(view_.network_error); });
     spin_.spin_while_waiting();
@@ -264,7 +268,8 @@ void DoubleChanceGame::inner_rotation_OnComplete(const Result& result)
     view_.totals.show_win(result.winamount);
     view_.totals.show_total_bet(sfs_global_.total_bet);
     // After a late join the next round's betting may be open by now, and these are its stakes.
-    if (!betting_.open())
+    const bool stakes_played = !betting_.open();
+    if (stakes_played)
         sfs_global_.total_bet = 0;
     result_.reset();
 
@@ -273,7 +278,7 @@ void DoubleChanceGame::inner_rotation_OnComplete(const Result& result)
         sounds_.play(youwin_snd);
         view_.panel.celebrate(result.winamount);
     }
-    view_.board.show_glows(result.digits, betting_.stakes());
+    view_.board.show_glows(result.digits, stakes_played ? betting_.stakes() : empty_board);
     getValuesfromserver_fn();
 }
 
@@ -292,6 +297,7 @@ void DoubleChanceGame::networkErrorDisplay_fn(stage::Node& overlay)
     winAnimationTimer_.stop();
     spin_.halt();
     betting_.disableListeners_fn();
+    view_.info_line.mark_closed();
     sounds_.stop_all();
 }
 

@@ -82,7 +82,7 @@ TEST(DoubleChanceRound, PlaysAWinningRound)
     EXPECT_FALSE(rig.betting());
     rig.balance(2585);
     EXPECT_EQ(rig.message(), "Place Your Bets");
-    EXPECT_EQ(rig.text("double_info_txt"), "Place Your Bets");
+    EXPECT_EQ(rig.text("double_info_txt"), "No more bets");
     EXPECT_EQ(rig.stake("point_59"), "");
 }
 
@@ -152,9 +152,10 @@ TEST(DoubleChanceRound, StakesPlacedWhileAWatchedRoundEndsAreKeptAndPaidFor)
     rig.push(angle_no(12));
     rig.wait(7s);
     rig.push(start_timer);
-    rig.click("point_5", 2);
+    rig.click("point_12", 2);
     rig.wait_for_request("port_init");
     EXPECT_EQ(rig.text("win_no_mc.txt"), "12");
+    EXPECT_FALSE(rig.visible("singlewinGlow"));
     rig.balance(1000);
     EXPECT_EQ(rig.credit(), 990);
     EXPECT_EQ(rig.text("double_totalBet_txt"), "10");
@@ -162,6 +163,29 @@ TEST(DoubleChanceRound, StakesPlacedWhileAWatchedRoundEndsAreKeptAndPaidFor)
     // That balance lets a restarted round open again, which sweeps the board.
     rig.push(start_timer);
     EXPECT_EQ(rig.credit(), 1000);
+}
+
+TEST(DoubleChanceRound, AfterALateJoinThePlayersOwnSpinIsNotCutShort)
+{
+    Table rig;
+    rig.join(4);
+    rig.push(angle_no(12));
+    rig.wait(7s);
+    rig.push(start_timer);
+    rig.wait_for_request("port_init");
+    rig.balance(1000);
+    rig.click("point_5");
+
+    rig.record();
+    rig.push(angle_no(5, 450));
+    rig.wait(13s);
+    rig.push(start_timer);
+    EXPECT_TRUE(rig.visible("wheel_window"));
+    EXPECT_FALSE(rig.betting());
+    rig.wait_for_request("port_init");
+    rig.balance(1445);
+    EXPECT_TRUE(rig.betting());
+    EXPECT_EQ(rig.credit(), 1445);
 }
 
 TEST(DoubleChanceFailures, AFailedBetPostIsNotConfirmedAndTheRoundGoesOn)

@@ -15,6 +15,9 @@ constexpr QPointF dial_centre{1266, 188};
 constexpr QRectF slider_box{1182, 276, 168, 64};
 constexpr QRectF track{slider_box.left() + 13, slider_box.top() + 38, slider_box.width() - 26, 14};
 
+constexpr double info_width = 286;
+constexpr QRectF sign_box{-10, -3, info_width + 12, 42};
+
 constexpr int history_length = 10;
 constexpr QRectF history_box{802, 488, 548, 164};
 constexpr QSizeF history_tile{42, 42};
@@ -38,6 +41,14 @@ stage::Art bar_art(const QColor& colour)
 {
     return {track, [colour](QPainter& painter) {
                 ui::fill_box(painter, track, 4, ui::vertical_brush(colour, ui::darkened(colour, 0.35)));
+            }};
+}
+
+stage::Art sign_art(const QString& text, const QColor& colour)
+{
+    return {sign_box, [=](QPainter& painter) {
+                ui::draw_tile(painter, sign_box, colour, 10);
+                stage::draw_text(painter, sign_box, text, ui::value_style(19));
             }};
 }
 
@@ -95,6 +106,24 @@ void RoundTime::show_time(int seconds_left)
         yellowMc_.set_visible(!closed);
         greenMc_.hide();
     }
+}
+
+InfoLine::InfoLine(ui::BottomBar& bar)
+    : info_txt_(bar.add_message("double_info_txt", info_width)),
+      sign_(bar.decorate(sign_art("Wait for the next round", doubles_colour), info_txt_.position()))
+{
+}
+
+void InfoLine::tell(const QString& text)
+{
+    info_txt_.set_text(text);
+    sign_.hide();
+}
+
+void InfoLine::mark_open()
+{
+    sign_.set_art(sign_art("Betting is open", ui::palette::green));
+    sign_.show();
 }
 
 HistoryStrip::HistoryStrip()

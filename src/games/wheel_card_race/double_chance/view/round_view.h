@@ -2,6 +2,7 @@
 
 #include "session/global.h"
 #include "ui/indicators.h"
+#include "ui/table.h"
 
 /// What the table tells of the running round and of those before it.
 namespace quelmarin::games::double_chance {
@@ -21,6 +22,21 @@ private:
     stage::Node& bars_;
     stage::Node& yellowMc_;
     stage::Node& greenMc_;
+};
+
+/// The bottom bar's message. It only ever tells of a round's end, so a sign covers it before the first
+/// message and when betting opens.
+class InfoLine {
+public:
+    explicit InfoLine(ui::BottomBar& bar);
+
+    void tell(const QString& text);
+    void mark_open();
+    void mark_closed() { sign_.hide(); }
+
+private:
+    stage::TextField& info_txt_;
+    stage::Node& sign_;
 };
 
 /// The last ten results, and their two digits.

@@ -36,7 +36,7 @@ TableView::TableView(stage::Node& root, const session::global& record)
       top_(root.add<ui::TopBar>({}, {}, "Double Chance")), bottom_(root.add<ui::BottomBar>({})),
       still_wheel_(cloth_.decorate(still_wheel_art(still_wheel, std::nullopt), still_wheel_centre)),
       texts_(top_, "player_credit_txt", ui::top_bar_height + 8),
-      info_txt(bottom_.add_message("double_info_txt", 286)),
+      info_line(bottom_),
       info_btn(bottom_.add_button(
           "double_info_btn",
           {.icon = ui::icon::menu, .size = {54, 54}, .frames = ui::frames::inactive_active()})),
@@ -49,9 +49,9 @@ TableView::TableView(stage::Node& root, const session::global& record)
       history(root.add<HistoryStrip>({})), board(root.add<BoardView>({})),
       tooltip(root.add<Tooltip>("tooltip", {}, "WINS")),
       tooltip_row_col(root.add<Tooltip>("tooltip_row_col", {}, "STAKED")),
-      panel(root.add<WheelPanel>("wheel_window")), menu(root.add<MenuPanel>("Menu_pannel")),
-      info_screen(root.add<InfoScreen>("info_screen_mc")),
+      panel(root.add<WheelPanel>("wheel_window")),
       status_bar(root.add<wheel_card_race::MessageStrip>("status_bar_mc", strip_centre, QSizeF(580, 60))),
+      menu(root.add<MenuPanel>("Menu_pannel")), info_screen(root.add<InfoScreen>("info_screen_mc")),
       game_unavailable(root.add<ui::Overlay>("dbl_game_unavailable", {}, ui::notice::game_unavailable())),
       network_error(root.add<ui::Overlay>("dbl_network_error", {}, ui::notice::network_error())),
       home_btn(top_.add_home("close_double")),
@@ -68,7 +68,6 @@ TableView::TableView(stage::Node& root, const session::global& record)
     session::display_common_hud_txts(record, top_.add_readout("player_name_txt", "PLAYER", 290),
                                      texts_.balance);
     totals.show_player(record.player_name);
-    info_txt.set_text("Wait for the next round");
 }
 
 void TableView::show_last_result(Digits digits)

@@ -35,7 +35,7 @@ public:
         return {&game_unavailable, &network_error, &home_btn, &close_btn};
     }
 
-    stage::TextField& info_txt;
+    InfoLine info_line;
     ui::Button& info_btn;
     ui::Button& repeat_btn;
     ui::Button& double_btn;
@@ -49,9 +49,9 @@ public:
     Tooltip& tooltip;
     Tooltip& tooltip_row_col;
     WheelPanel& panel;
+    wheel_card_race::MessageStrip& status_bar;
     MenuPanel& menu;
     InfoScreen& info_screen;
-    wheel_card_race::MessageStrip& status_bar;
     ui::Overlay& game_unavailable;
     ui::Overlay& network_error;
     ui::Button& home_btn;

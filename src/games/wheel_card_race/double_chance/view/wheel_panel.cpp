@@ -113,7 +113,7 @@ stage::Clip& add_bonus_wheel(stage::Node& sheet)
 
     sheet.decorate(ui::wheel_rim_art(bonus_radius, 7, 12), bonus_centre);
     auto& clip = sheet.add<stage::Clip>("doubleCh_bonusWheel", bonus_centre, bonus_frame_count);
-    clip.set_pose([turned_by, &disc = clip.decorate(ui::wheel_face_art(std::move(face)))](int frame) {
+    clip.set_pose([turned_by, &disc = clip.add({}, {}, ui::wheel_face_art(std::move(face)))](int frame) {
         disc.set_rotation(turned_by(frame));
     });
     sheet.decorate(ui::wheel_hub_art(7), bonus_centre);
