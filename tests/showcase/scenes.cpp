@@ -34,7 +34,7 @@ const std::vector<Scene>& scenes()
          "double_chance",
          "close_double",
          {"double_row_2", "double_column_7", "double_fun_coin_50", "andar_7", "bahar_4", "point_59"},
-         62s},
+         65s},
     };
     return all;
 }

@@ -35,8 +35,7 @@ TableView::TableView(stage::Node& root, const session::global& record)
     : cloth_(root.add({}, {}, ui::table_art(petrol, ui::table_area))),
       top_(root.add<ui::TopBar>({}, {}, "Double Chance")), bottom_(root.add<ui::BottomBar>({})),
       still_wheel_(cloth_.decorate(still_wheel_art(still_wheel, std::nullopt), still_wheel_centre)),
-      texts_(top_, "player_credit_txt", ui::top_bar_height + 8),
-      info_line(bottom_),
+      texts_(top_, "player_credit_txt", ui::top_bar_height + 8), info_line(bottom_),
       info_btn(bottom_.add_button(
           "double_info_btn",
           {.icon = ui::icon::menu, .size = {54, 54}, .frames = ui::frames::inactive_active()})),
