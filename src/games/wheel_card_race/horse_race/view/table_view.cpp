@@ -201,8 +201,8 @@ TableView::TableView(stage::Node& root, stage::Clock& clock, const session::Game
       close_btn2(root.add<ui::Button>(
           "hrse_close_btn2", {corner.right() - ui::icon_button_size.width() / 2, corner.center().y()},
           ui::icon_button(ui::icon::exit))),
-      infowindow(root.add<InfoWindow>("hrse_infowindow", {}, summary)),
       status_bar_mc(root.add<MessageStrip>("status_bar_mc", {720, panorama.center().y()})),
+      infowindow(root.add<InfoWindow>("hrse_infowindow", {}, summary)),
       game_unavailable(root.add<ui::Overlay>("hrse_game_unavailable", {}, ui::notice::game_unavailable())),
       network_error(root.add<ui::Overlay>("hrse_network_error", {}, ui::notice::network_error()))
 {

@@ -79,8 +79,8 @@ struct TableView {
 
     RaceView race;
     ui::Button& close_btn2;
-    InfoWindow& infowindow;
     MessageStrip& status_bar_mc;
+    InfoWindow& infowindow;
     ui::Overlay& game_unavailable;
     ui::Overlay& network_error;
 };
