@@ -1,0 +1,204 @@
+#include "simulation/faulty_link.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace quelmarin::simulation {
+
+namespace {
+
+using enum Fault;
+using platform::NetError;
+using stage::Duration;
+
+constexpr std::array request_faults{delayed, delayed, delayed, reordered, dropped, session_expired};
+constexpr std::array reply_faults{delayed, delayed, reordered, dropped};
+constexpr std::array connect_faults{delayed, socket_closed};
+constexpr std::array upward_faults{delayed, dropped, split};
+constexpr std::array downward_faults{delayed, delayed, reordered, reordered,    dropped, dropped,
+                                     doubled, doubled, split,     socket_closed};
+
+/// From a hiccup to longer than a round.
+constexpr std::array<Duration, 5> longest_delays{1s, 3s, 8s, 20s, 70s};
+constexpr int status_bad_gateway = 502;
+
+Duration up_to(Duration most, Random& random)
+{
+    return most == Duration{} ? most : Duration(random.between(1, static_cast<int>(most.count())));
+}
+
+bool is_in_the_text(std::optional<Fault> fault)
+{
+    return std::ranges::count(text_faults, fault) > 0;
+}
+
+} // namespace
+
+FaultyLink::FaultyLink(stage::Clock& clock, support::FakePorts& ports, standin::Service& service, Wiretap& tap,
+                       Random random)
+    : clock_(clock), in_flight_(clock), ports_(ports), service_(service), tap_(tap), random_(random)
+{
+}
+
+void FaultyLink::carry(const support::Event& event)
+{
+    tap_.left_client(event);
+    if (const auto* posted = std::get_if<support::Posted>(&event))
+        send_request(*posted);
+    else if (const auto* connecting = std::get_if<support::Connecting>(&event))
+        connect(*connecting);
+    else if (const auto* sent = std::get_if<support::Sent>(&event); sent && sockets_.contains(sent->id))
+        send_up(*sent);
+    else if (const auto* closed = std::get_if<support::Closed>(&event); closed && sockets_.contains(closed->id))
+        travel(sockets_[closed->id].up, trip(), [this, id = closed->id] { sockets_.erase(id); });
+}
+
+std::optional<Fault> FaultyLink::next_fault(std::span<const Fault> on_the_way, bool in_the_text)
+{
+    if (weather_.fault_odds == 0 || !random_.one_in(weather_.fault_odds))
+        return std::nullopt;
+    const Fault fault =
+        in_the_text && random_.one_in(2) ? any_of(text_faults, random_) : any_of(on_the_way, random_);
+    tap_.met(fault);
+    return fault;
+}
+
+Duration FaultyLink::trip(std::optional<Fault> fault)
+{
+    if (fault == reordered)
+        return up_to(longest_delays.back(), random_);
+    return up_to(fault == delayed ? any_of(longest_delays, random_) : weather_.latency, random_);
+}
+
+void FaultyLink::travel(Lane& lane, Duration time, stage::Action arrive)
+{
+    lane = std::max(lane, clock_.now() + time);
+    in_flight_.after(lane - clock_.now(), std::move(arrive));
+}
+
+// Requests
+
+void FaultyLink::send_request(const support::Posted& posted)
+{
+    ++open_requests_;
+    const auto fault = next_fault(request_faults);
+    if (fault == dropped)
+        return lose(posted.id);
+    in_flight_.after(trip(fault), [this, posted, fault] {
+        if (fault == session_expired)
+            service_.expire_sessions();
+        answer(posted);
+    });
+}
+
+void FaultyLink::answer(const support::Posted& posted)
+{
+    const auto& [url, headers, body] = posted.request;
+    platform::HttpResponse response = service_.post(QUrl(url).path(), headers, body);
+    tap_.left_service(response.body);
+
+    const auto fault = next_fault(reply_faults, true);
+    if (fault == dropped)
+        return lose(posted.id);
+    if (is_in_the_text(fault))
+        response.body = mangled(response.body, *fault, random_);
+    if (fault == not_json && random_.one_in(2))
+        response.status = status_bad_gateway;
+    finish(posted.id, trip(fault), response);
+}
+
+void FaultyLink::lose(int request)
+{
+    const NetError error = random_.one_in(4) ? NetError::security : NetError::io;
+    finish(request, trip(delayed), error);
+}
+
+void FaultyLink::finish(int request, Duration time, const platform::HttpOutcome& outcome)
+{
+    in_flight_.after(time, [this, request, outcome] {
+        --open_requests_;
+        const auto* response = std::get_if<platform::HttpResponse>(&outcome);
+        tap_.reached_client(QByteArray::number(request) + ' ' + (response ? response->body : "failed"),
+                            [&] { ports_.http.finish(request, outcome); });
+    });
+}
+
+// Sockets
+
+void FaultyLink::connect(const support::Connecting& connecting)
+{
+    const int id = connecting.id;
+    const auto role = std::ranges::find(standin::socket_roles, connecting.port,
+                                        [this](auto each) { return service_.addresses().port(each); });
+    const auto fault = next_fault(connect_faults);
+    Socket& socket = sockets_[id];
+    if (role == standin::socket_roles.end() || fault == socket_closed)
+        return hang_up(id, false);
+
+    socket.connection = service_.accept(*role, {.write = std::bind_front(&FaultyLink::send_down, this, id),
+                                                .close = [this, id] { hang_up(id, true); }});
+    travel(socket.down, trip(fault),
+           [this, id] { tap_.reached_client("connected", [&] { ports_.tcp.accept(id); }); });
+}
+
+void FaultyLink::send_up(const support::Sent& sent)
+{
+    const auto send = [this, id = sent.id](Duration time, const QByteArray& bytes) {
+        travel(sockets_[id].up, time, [this, id, bytes] {
+            if (sockets_.contains(id) && sockets_[id].connection)
+                sockets_[id].connection->receive(bytes);
+        });
+    };
+    const auto fault = next_fault(upward_faults);
+    if (fault == split) {
+        const int cut = random_.below(static_cast<int>(sent.bytes.size()));
+        send(trip(), sent.bytes.first(cut));
+        send(trip(), sent.bytes.sliced(cut));
+    } else if (fault != dropped) {
+        send(trip(fault), sent.bytes);
+    }
+}
+
+void FaultyLink::send_down(int id, const QByteArray& framed)
+{
+    const QByteArray text = framed.chopped(1);
+    tap_.left_service(text);
+
+    const auto fault = next_fault(downward_faults, true);
+    if (fault == socket_closed) {
+        hang_up(id, random_.one_in(2));
+    } else if (fault == split) {
+        for (QByteArray rest = framed; !rest.isEmpty();) {
+            const int length = random_.between(1, static_cast<int>(rest.size()));
+            push(id, trip(), rest.first(length));
+            rest.remove(0, length);
+        }
+    } else if (is_in_the_text(fault)) {
+        push(id, trip(), net::framed(mangled(text, *fault, random_)));
+    } else if (fault == reordered || fault == doubled) {
+        if (fault == doubled)
+            push(id, trip(), framed);
+        // Held back outside the lane, so that later messages overtake it.
+        in_flight_.after(trip(reordered), [this, id, framed] { push(id, {}, framed); });
+    } else if (fault != dropped) {
+        push(id, trip(fault), framed);
+    }
+}
+
+void FaultyLink::push(int id, Duration time, const QByteArray& bytes)
+{
+    if (sockets_.contains(id))
+        travel(sockets_[id].down, time,
+               [this, id, bytes] { tap_.reached_client(bytes, [&] { ports_.tcp.push(id, bytes); }); });
+}
+
+void FaultyLink::hang_up(int id, bool cleanly)
+{
+    travel(sockets_[id].down, trip(), [this, id, cleanly] {
+        sockets_.erase(id);
+        tap_.reached_client("closed", [&] { cleanly ? ports_.tcp.drop(id) : ports_.tcp.fail(id, NetError::io); });
+    });
+}
+
+} // namespace quelmarin::simulation

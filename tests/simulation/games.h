@@ -1,0 +1,37 @@
+#pragma once
+
+#include "stage/node.h"
+#include "support/events.h"
+
+#include <span>
+
+/// All that the simulation is told about the games. The rest it finds on the stage.
+namespace quelmarin::simulation {
+
+struct GameFacts {
+    const char* code;
+    const char* way_out;
+    const char* balance = "player_credit_txt";
+    /// Where one press may start a series of spins: the text with its length, and the button that ends it.
+    const char* series_length = nullptr;
+    const char* series_stop = nullptr;
+};
+
+std::span<const GameFacts> all_games();
+
+/// The overlays and notices, shown or not, by which a game gives up its round.
+std::vector<stage::NodeRef> failure_notices(stage::Node& root);
+
+/// A coupon, ticket, spin or bet record, as it stands on the wire.
+struct Stake {
+    double total = 0;    ///< Of its lists.
+    double declared = 0; ///< What it names as its total.
+    bool well_formed = true;
+};
+
+/// Nothing for an event that is no bet, or a bet of nothing.
+std::optional<Stake> stake_in(const support::Event& event);
+/// The player's win, if the service's text is the result of a round.
+std::optional<double> win_in(const QByteArray& text);
+
+} // namespace quelmarin::simulation

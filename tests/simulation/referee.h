@@ -1,0 +1,77 @@
+#pragma once
+
+#include "simulation/digest.h"
+#include "simulation/faulty_link.h"
+#include "simulation/report.h"
+#include "simulation/stake_audit.h"
+#include "support/rig.h"
+
+namespace quelmarin::simulation {
+
+/// Watches the player's hand, the wire and the stage, keeps the figures, and notes each broken promise.
+class Referee final : public Wiretap {
+public:
+    /// By then the service has paid whatever a stake has won.
+    static constexpr stage::Duration longest_round = 100s;
+
+    using Trace = std::function<void(const QString&)>;
+
+    /// Without faults more is promised: no game gives up, and every balance is right.
+    Referee(bool faults, Trace trace) : faults_(faults), trace_(std::move(trace)) {}
+
+    /// The rig launches its client, and so uses the wire, before it can be watched.
+    void watch(support::Rig& rig) { rig_ = &rig; }
+
+    /// The game's screen has just come up.
+    void begin_visit(const GameFacts& game);
+    /// Runs one input of the player. True if it placed or sent a stake.
+    bool witness(const QString& what, const QString& target, const stage::Action& input, bool still_holding);
+    /// To be called at least once a second.
+    void look();
+    /// The player has left for the lobby, and its question to the service was answered at once.
+    void check_lobby(const GameFacts& left);
+    void object(const QString& finding);
+
+    /// Of the screen that is up.
+    Figures& figures() { return report_.figures[game_ ? game_->code : Report::shell]; }
+    bool win_may_be_due() const { return last_stake_ && now() - *last_stake_ < longest_round; }
+    /// Null unless the game shows that it has given up.
+    stage::Node* failure_shown() const;
+    const Report& report() const { return report_; }
+
+    void left_client(const support::Event& event) override;
+    void left_service(const QByteArray& text) override;
+    void met(Fault fault) override;
+    void reached_client(const QByteArray& bytes, const stage::Action& hand_over) override;
+
+private:
+    stage::Duration now() const { return rig_ ? rig_->clock().now() : stage::Duration{}; }
+    void note(const QByteArray& happening);
+    void count_time();
+    void hand_credit_to(bool player);
+    void end_visit_if_left(bool by_player);
+    void break_off(const QString& how);
+    bool at_rest() const;
+    void check_balance(const QString& shown, double placed);
+
+    bool faults_;
+    Trace trace_;
+    support::Rig* rig_ = nullptr;
+    Report report_;
+    Digest digest_;
+    stage::Duration counted_until_{};
+
+    // The visit
+    const GameFacts* game_ = nullptr;
+    int screen_ = 0;
+    std::vector<stage::NodeRef> failure_notices_;
+    StakeAudit audit_;
+    bool player_has_credit_ = false; ///< Whatever moves the credit now is the player's doing.
+    bool broken_off_ = false;
+    bool wins_from_elsewhere_ = false;
+
+    stage::Duration last_traffic_{};
+    std::optional<stage::Duration> last_stake_;
+};
+
+} // namespace quelmarin::simulation
