@@ -2,11 +2,13 @@
 
 #include "net/json.h"
 #include "platform/ports.h"
+#include "platform/program.h"
 
 #include <QDateTime>
 #include <QStringList>
 
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace quelmarin::session {
@@ -90,6 +92,8 @@ struct global : ServiceDirectory {
     bool sfs_data_received = false;
     bool sfs_backend_received = false;
     bool game_started = false;
+    /// By game code: until when, on the stage's clock, a result may come for stakes that went out.
+    std::map<QString, platform::Duration> stakes_in_play_until;
 
     net::History history_winNo, history_bonus;
     net::History history_singles, history_doubles, history_tripples;

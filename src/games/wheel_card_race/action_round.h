@@ -51,6 +51,9 @@ public:
     /// What is to be sent, and what a win is checked against. All 0 until `close_bets`.
     std::span<const double> stakes_in_play() const { return in_play_; }
     double total_in_play() const;
+    /// False for a player who left after the cut-off and has come back for the result: the win is for
+    /// stakes that this visit never saw, so it cannot be checked.
+    bool knows_stakes_in_play() const { return knows_stakes_in_play_; }
 
     int seconds_left() const { return actual_time_; }
     BettingReadiness& readiness() { return readiness_; }
@@ -69,6 +72,7 @@ private:
     stage::Timer timer_;
     int actual_time_ = 0;
     bool betting_open_ = false;
+    bool knows_stakes_in_play_ = true;
     std::vector<double> in_play_;
 };
 

@@ -291,6 +291,21 @@ TEST(SpinTimer, TheBalancePopWaitsForItsOk)
     EXPECT_FALSE(rig.visible("insufficient_balance"));
 }
 
+TEST(SpinTimer, APlayerWhoComesBackForTheResultGetsTheWin)
+{
+    Table rig;
+    rig.join(10);
+    rig.click("s2wproTimer_bet6", 4);
+    rig.wait_for("04");
+    rig.click("s2wproTimer_close_btn");
+    rig.enter_game("G-24", {{"balance", 980}, {"play_count", 8}});
+    rig.accept();
+    rig.join(4);
+    rig.play_out(angle_no(6, 1, 180));
+    EXPECT_FALSE(rig.visible("network_error"));
+    EXPECT_EQ(rig.text("s2wproTimer_totalwin_txt"), "180.00");
+}
+
 TEST(SpinTimer, KeepsTheBalanceOfTheStandIn)
 {
     Rig rig({.stand_in = true});
