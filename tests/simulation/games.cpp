@@ -14,13 +14,22 @@ constexpr GameFacts games[]{
     {"G-13", "s2win_close_btn", "player_credit_txt", "s2win_autocount_txt", "s2win_stop_btn"},
     {"G-15", "home_btn"},
     {"G-16", "home_btn"},
+    {"G-17", "hrse_close_btn"},
+    {"G-18", "fortune_exit_btn", "fortuneBalance_txt"},
     {"G-19", "roulette_exit_btn", "roulette_balance_txt"},
     {"G-20", "NewRoul_exit_btn", "NewRoulBalance_txt"},
+    {"G-21", "ftp_exit_btn", "ftp_Balance_txt"},
+    {"G-22", "tripple_exit_btn", "tripple_balance_txt"},
+    {"G-23", "close_double"},
     {"G-24", "s2wproTimer_close_btn"},
     {"G-25", "home_btn"},
+    {"G-26", "fortune_exit_btn", "fortuneBalance_txt"},
 };
 
 constexpr std::array failure_names{"unavailable", "network_error", "networkerror", "refund"};
+
+/// The games let a player ask for these, and go back to the lobby when the service says no.
+constexpr std::array fair_refusals{"Take Your Win First", "This ticket has no win to claim"};
 
 constexpr std::array stake_lists{"bet_values", "play_details",    "single_bet",      "double_bet",
                                  "triple_bet", "andar_betvalues", "bahar_betvalues", "double_betvalues"};
@@ -76,6 +85,11 @@ std::optional<Stake> stake_in(const support::Event& event)
     if (form.has(bet_record))
         return read_stake(form.json(bet_record));
     return read_stake([&](const QString& key) { return form.json(key); });
+}
+
+bool is_fair_refusal(const QByteArray& text)
+{
+    return std::ranges::any_of(fair_refusals, [&](const char* message) { return text.contains(message); });
 }
 
 std::optional<double> win_in(const QByteArray& text)

@@ -31,6 +31,8 @@ struct Stake {
 
 /// Nothing for an event that is no bet, or a bet of nothing.
 std::optional<Stake> stake_in(const support::Event& event);
+/// Whether the service's text turns down a wish that the player could make but had no right to.
+bool is_fair_refusal(const QByteArray& text);
 /// The player's win, if the service's text is the result of a round.
 std::optional<double> win_in(const QByteArray& text);
 

@@ -149,6 +149,7 @@ void Referee::reached_client(const QByteArray& bytes, const stage::Action& hand_
     const bool player_had_credit = player_has_credit_;
     hand_credit_to(false);
     hand_over();
+    end_visit_if_left(is_fair_refusal(bytes));
     hand_credit_to(player_had_credit);
 }
 
@@ -177,11 +178,11 @@ void Referee::hand_credit_to(bool player)
     player_has_credit_ = player;
 }
 
-void Referee::end_visit_if_left(bool by_player)
+void Referee::end_visit_if_left(bool as_expected)
 {
     if (!game_ || rig_->screen() == screen_)
         return;
-    if (!by_player)
+    if (!as_expected)
         break_off(QString("it went to screen %1 by itself").arg(rig_->screen()));
     count_time();
     game_ = nullptr;

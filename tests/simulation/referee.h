@@ -49,7 +49,7 @@ private:
     void note(const QByteArray& happening);
     void count_time();
     void hand_credit_to(bool player);
-    void end_visit_if_left(bool by_player);
+    void end_visit_if_left(bool as_expected);
     void break_off(const QString& how);
     bool at_rest() const;
     void check_balance(const QString& shown, double placed);

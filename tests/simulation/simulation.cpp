@@ -28,6 +28,7 @@ constexpr Duration time_between_frames = 30s;
 /// More than the slowest request there and back.
 constexpr Duration patience = 150s;
 constexpr Duration time_to_leave = 5min;
+constexpr Duration time_to_launch = 5s;
 constexpr int tries_to_enter = 20;
 constexpr int extra_visits = 12;
 
@@ -244,6 +245,7 @@ private:
         rig_.ports().device.exited = false;
         rig_.relaunch();
         referee_.look();
+        wait(time_to_launch);
     }
 
     void change_weather()
