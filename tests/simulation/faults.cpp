@@ -9,15 +9,15 @@ namespace {
 /// Holds the place of bytes that no JSON writer would produce.
 constexpr auto marker = "<fault>";
 
-constexpr std::array other_types{"null", "true",     "false",    "0",          "7",        "\"\"",
-                                 "[]",   "[null,1]", "{}",       "{\"a\":[]}", "\"text\"", "\"3\"",
-                                 "\"nan\"", "\"inf\"", "\"OnHold\"", "\"expired\""};
+constexpr std::array other_types{"null",    "true",     "false",      "0",          "7",        "\"\"",
+                                 "[]",      "[null,1]", "{}",         "{\"a\":[]}", "\"text\"", "\"3\"",
+                                 "\"nan\"", "\"inf\"",  "\"OnHold\"", "\"expired\""};
 constexpr std::array huge_numbers{"100",  "99999", "2147483647", "2147483648", "4294967297",
                                   "1e15", "1e19",  "1e308",      "1e999",      "\"1e15\""};
 constexpr std::array negative_numbers{"-1", "-2", "-0.0", "-61", "-2147483648", "-1e15", "-1e308"};
 constexpr std::array fractions{"0.5", "0.999", "1e-9", "5e-324", "2.5", "10.5", "59.99"};
-constexpr std::array broken_texts{"\"\xff\xfe\"", "\"\xc3(\"", "\"\xed\xa0\x80\"", "\"\xf0\x9f\"",
-                                  "\"\\ud800\"",  "\"\\u0000\""};
+constexpr std::array broken_texts{"\"\xff\xfe\"", "\"\xc3(\"",   "\"\xed\xa0\x80\"",
+                                  "\"\xf0\x9f\"", "\"\\ud800\"", "\"\\u0000\""};
 /// The parser gives up at about a thousand.
 constexpr std::array depths{2, 50, 900, 20000};
 constexpr int long_length = 3000;
@@ -80,7 +80,8 @@ QByteArray mangled(const QByteArray& text, Fault fault, Random& random)
 
     const QJsonValue replacement = fault == Fault::key_missing ? QJsonValue(QJsonValue::Undefined) : marker;
     const QJsonValue changed = replaced_within(net::Json::parse(text).raw(), replacement, random);
-    return net::json_text(changed).toUtf8().replace('"' + QByteArray(marker) + '"', faulty_value(fault, random));
+    return net::json_text(changed).toUtf8().replace('"' + QByteArray(marker) + '"',
+                                                    faulty_value(fault, random));
 }
 
 } // namespace quelmarin::simulation

@@ -30,9 +30,9 @@ enum class Fault {
     not_json,
 };
 
-inline constexpr std::array fault_names{
-    "delayed",    "reordered", "dropped",  "doubled",    "split",  "closed",   "expired", "missing",
-    "wrong type", "huge",      "negative", "fractional", "nested", "bad UTF8", "not JSON"};
+inline constexpr std::array fault_names{"delayed",  "reordered",  "dropped", "doubled",    "split",
+                                        "closed",   "expired",    "missing", "wrong type", "huge",
+                                        "negative", "fractional", "nested",  "bad UTF8",   "not JSON"};
 
 inline constexpr std::array text_faults{Fault::key_missing, Fault::wrong_type, Fault::huge,
                                         Fault::negative,    Fault::fractional, Fault::deep_nesting,

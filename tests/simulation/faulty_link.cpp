@@ -16,8 +16,8 @@ constexpr std::array request_faults{delayed, delayed, delayed, reordered, droppe
 constexpr std::array reply_faults{delayed, delayed, reordered, dropped};
 constexpr std::array connect_faults{delayed, socket_closed};
 constexpr std::array upward_faults{delayed, dropped, split};
-constexpr std::array downward_faults{delayed, delayed, reordered, reordered,    dropped, dropped,
-                                     doubled, doubled, split,     socket_closed};
+constexpr std::array downward_faults{delayed, delayed, reordered, reordered, dropped,
+                                     dropped, doubled, doubled,   split,     socket_closed};
 
 /// From a hiccup to longer than a round.
 constexpr std::array<Duration, 5> longest_delays{1s, 3s, 8s, 20s, 70s};
@@ -35,8 +35,8 @@ bool is_in_the_text(std::optional<Fault> fault)
 
 } // namespace
 
-FaultyLink::FaultyLink(stage::Clock& clock, support::FakePorts& ports, standin::Service& service, Wiretap& tap,
-                       Random random)
+FaultyLink::FaultyLink(stage::Clock& clock, support::FakePorts& ports, standin::Service& service,
+                       Wiretap& tap, Random random)
     : clock_(clock), in_flight_(clock), ports_(ports), service_(service), tap_(tap), random_(random)
 {
 }
@@ -50,7 +50,8 @@ void FaultyLink::carry(const support::Event& event)
         connect(*connecting);
     else if (const auto* sent = std::get_if<support::Sent>(&event); sent && sockets_.contains(sent->id))
         send_up(*sent);
-    else if (const auto* closed = std::get_if<support::Closed>(&event); closed && sockets_.contains(closed->id))
+    else if (const auto* closed = std::get_if<support::Closed>(&event);
+             closed && sockets_.contains(closed->id))
         travel(sockets_[closed->id].up, trip(), [this, id = closed->id] { sockets_.erase(id); });
 }
 
@@ -197,7 +198,8 @@ void FaultyLink::hang_up(int id, bool cleanly)
 {
     travel(sockets_[id].down, trip(), [this, id, cleanly] {
         sockets_.erase(id);
-        tap_.reached_client("closed", [&] { cleanly ? ports_.tcp.drop(id) : ports_.tcp.fail(id, NetError::io); });
+        tap_.reached_client("closed",
+                            [&] { cleanly ? ports_.tcp.drop(id) : ports_.tcp.fail(id, NetError::io); });
     });
 }
 

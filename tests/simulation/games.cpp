@@ -67,7 +67,8 @@ std::span<const GameFacts> all_games()
 std::vector<stage::NodeRef> failure_notices(stage::Node& root)
 {
     std::vector<stage::NodeRef> notices;
-    if (std::ranges::any_of(failure_names, [&](const char* end) { return root.name().endsWith(QLatin1String(end)); }))
+    if (std::ranges::any_of(failure_names,
+                            [&](const char* end) { return root.name().endsWith(QLatin1String(end)); }))
         notices.emplace_back(&root);
     for (const auto& child : root.children())
         std::ranges::copy(failure_notices(*child), std::back_inserter(notices));

@@ -19,7 +19,7 @@ constexpr std::array keys{Key::escape, Key::back, Key::enter, Key::tab,  Key::ba
                           Key::del,    Key::left, Key::right, Key::home, Key::end};
 constexpr int tries_per_aim = 3;
 /// How much rarer than any other control a known way out is tried.
-constexpr int reluctance_to_leave = 40;
+constexpr int reluctance_to_leave = 200;
 
 bool is_control(const Node& node)
 {

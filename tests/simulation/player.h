@@ -12,7 +12,8 @@ namespace quelmarin::simulation {
 class Player {
 public:
     /// Must call `input`, which is one move of the player's hand on `target`.
-    using Witness = std::function<void(const QString& what, const QString& target, const stage::Action& input)>;
+    using Witness =
+        std::function<void(const QString& what, const QString& target, const stage::Action& input)>;
 
     Player(support::Rig& rig, Random random, Witness witness);
 

@@ -16,7 +16,8 @@ constexpr double half_a_cent = 0.0051;
 QByteArray text_of(const support::Event& event)
 {
     if (const auto* posted = std::get_if<support::Posted>(&event))
-        return QByteArray::number(posted->id) + ' ' + posted->request.url.toUtf8() + ' ' + posted->request.body;
+        return QByteArray::number(posted->id) + ' ' + posted->request.url.toUtf8() + ' ' +
+               posted->request.body;
     if (const auto* sent = std::get_if<support::Sent>(&event))
         return sent->bytes;
     if (const auto* sounded = std::get_if<support::Sounded>(&event))
@@ -45,7 +46,8 @@ void Referee::begin_visit(const GameFacts& game)
     note(QByteArray("visit of ") + game.code);
 }
 
-bool Referee::witness(const QString& what, const QString& target, const stage::Action& input, bool still_holding)
+bool Referee::witness(const QString& what, const QString& target, const stage::Action& input,
+                      bool still_holding)
 {
     note((what + ' ' + target).toUtf8());
     ++figures().gestures;
@@ -81,7 +83,7 @@ bool Referee::witness(const QString& what, const QString& target, const stage::A
 
 void Referee::look()
 {
-    end_visit_if_left(false);
+    end_visit_if_left(std::exchange(fairly_refused_, false));
     count_time();
     if (const stage::Node* notice = failure_shown())
         break_off("it shows " + notice->name());
@@ -89,9 +91,8 @@ void Referee::look()
 
 stage::Node* Referee::failure_shown() const
 {
-    const auto shown = std::ranges::find_if(failure_notices_, [](const stage::NodeRef& notice) {
-        return notice.get() && notice.get()->shown();
-    });
+    const auto shown = std::ranges::find_if(
+        failure_notices_, [](const stage::NodeRef& notice) { return notice.get() && notice.get()->shown(); });
     return shown == failure_notices_.end() ? nullptr : shown->get();
 }
 
@@ -106,7 +107,8 @@ void Referee::check_lobby(const GameFacts& left)
 
 void Referee::object(const QString& finding)
 {
-    report_.findings << QString("%1 s, %2: %3").arg(clock_text(now()), game_ ? game_->code : Report::shell, finding);
+    report_.findings
+        << QString("%1 s, %2: %3").arg(clock_text(now()), game_ ? game_->code : Report::shell, finding);
     note("FINDING: " + finding.toUtf8());
 }
 
@@ -149,7 +151,7 @@ void Referee::reached_client(const QByteArray& bytes, const stage::Action& hand_
     const bool player_had_credit = player_has_credit_;
     hand_credit_to(false);
     hand_over();
-    end_visit_if_left(is_fair_refusal(bytes));
+    fairly_refused_ |= is_fair_refusal(bytes);
     hand_credit_to(player_had_credit);
 }
 

@@ -68,6 +68,7 @@ private:
     StakeAudit audit_;
     bool player_has_credit_ = false; ///< Whatever moves the credit now is the player's doing.
     bool broken_off_ = false;
+    bool fairly_refused_ = false; ///< Since the last look.
     bool wins_from_elsewhere_ = false;
 
     stage::Duration last_traffic_{};

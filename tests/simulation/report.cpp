@@ -23,7 +23,8 @@ QString table(const Report& report, const std::vector<Column>& columns)
 
     QString text = row({}, [](const Column& column) { return column.heading; });
     for (const auto& game : report.figures)
-        text += row(game.first, [&](const Column& column) { return QString::number(column.value(game.second)); });
+        text +=
+            row(game.first, [&](const Column& column) { return QString::number(column.value(game.second)); });
     return text + row("all", [&](const Column& column) {
                qint64 sum = 0;
                for (const auto& [name, figures] : report.figures)
@@ -49,11 +50,15 @@ QString text_of(const Report& report)
 
     std::vector<Column> faults;
     for (std::size_t fault = 0; fault < fault_names.size(); ++fault)
-        faults.push_back({fault_names[fault], [fault](const Figures& figures) { return figures.faults[fault]; }});
-    if (std::ranges::any_of(report.figures, [](const auto& game) { return game.second.faults != Figures{}.faults; }))
+        faults.push_back(
+            {fault_names[fault], [fault](const Figures& figures) { return figures.faults[fault]; }});
+    if (std::ranges::any_of(report.figures,
+                            [](const auto& game) { return game.second.faults != Figures{}.faults; }))
         text += '\n' + table(report, faults);
 
-    text += QString("\ndigest %1, %2 findings\n").arg(report.digest, 16, 16, QChar('0')).arg(report.findings.size());
+    text += QString("\ndigest %1, %2 findings\n")
+                .arg(report.digest, 16, 16, QChar('0'))
+                .arg(report.findings.size());
     for (const QString& finding : report.findings)
         text += finding + '\n';
     return text;

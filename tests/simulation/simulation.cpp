@@ -35,7 +35,8 @@ constexpr int extra_visits = 12;
 class Simulation {
 public:
     explicit Simulation(const Plan& plan)
-        : plan_(plan), random_(plan.seed, "simulation"), referee_(plan.faults, plan.trace), rig_(rig_options()),
+        : plan_(plan), random_(plan.seed, "simulation"), referee_(plan.faults, plan.trace),
+          rig_(rig_options()),
           player_(rig_, {plan.seed, "player"}, std::bind_front(&Simulation::witness, this))
     {
         referee_.watch(rig_);
@@ -67,14 +68,15 @@ public:
 private:
     support::RigOptions rig_options()
     {
-        return {.stand_in = true,
-                .service = {.seed = plan_.seed},
-                .make_link = [this](stage::Clock& clock, support::FakePorts& ports, standin::Service& service) {
-                    auto link = std::make_unique<FaultyLink>(clock, ports, service, referee_,
-                                                             Random(plan_.seed, "network"));
-                    link_ = link.get();
-                    return link;
-                }};
+        return {
+            .stand_in = true,
+            .service = {.seed = plan_.seed},
+            .make_link = [this](stage::Clock& clock, support::FakePorts& ports, standin::Service& service) {
+                auto link = std::make_unique<FaultyLink>(clock, ports, service, referee_,
+                                                         Random(plan_.seed, "network"));
+                link_ = link.get();
+                return link;
+            }};
     }
 
     void witness(const QString& what, const QString& target, const stage::Action& input)
@@ -98,7 +100,8 @@ private:
             referee_.object(QString("%1 was never staked in").arg(game.code));
     }
 
-    void visit(const GameFacts& game, const std::function<bool()>& had_enough = [] { return false; })
+    void visit(
+        const GameFacts& game, const std::function<bool()>& had_enough = [] { return false; })
     {
         if (!enter(game))
             return referee_.object(QString("%1 could not be entered").arg(game.code));
@@ -264,7 +267,8 @@ private:
     }
 
     /// True if `done` cut it short.
-    bool wait(Duration span, const std::function<bool()>& done = [] { return false; })
+    bool wait(
+        Duration span, const std::function<bool()>& done = [] { return false; })
     {
         for (const Duration end = now() + span; now() < end && !done();) {
             rig_.wait(std::min<Duration>(end - now(), link_->busy() ? 100ms : 1000ms));

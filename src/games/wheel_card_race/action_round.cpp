@@ -14,7 +14,8 @@ ActionRound::ActionRound(session::Visit& visit, Game game, const Stakes& stakes)
 void ActionRound::begin(Handlers handlers)
 {
     handlers_ = std::move(handlers);
-    knows_stakes_in_play_ = visit_.clock.now() >= visit_.sfs_global.stakes_in_play_until[game_.balance.game_code];
+    knows_stakes_in_play_ =
+        visit_.clock.now() >= visit_.sfs_global.stakes_in_play_until[game_.balance.game_code];
     refresh_balance();
     socket_.open(game_.port,
                  {.on_connect = [this] { action_dialect::send_greeting(socket_, visit_.sfs_global); },
@@ -66,7 +67,8 @@ void ActionRound::close_bets(double least_total)
         std::ranges::fill(in_play_, 0);
     knows_stakes_in_play_ = true;
     if (total_in_play() > 0)
-        visit_.sfs_global.stakes_in_play_until[game_.balance.game_code] = visit_.clock.now() + cut_off_mark * 1s;
+        visit_.sfs_global.stakes_in_play_until[game_.balance.game_code] =
+            visit_.clock.now() + cut_off_mark * 1s;
 }
 
 double ActionRound::total_in_play() const

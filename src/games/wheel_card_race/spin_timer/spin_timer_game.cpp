@@ -125,7 +125,8 @@ void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
 
     if (const double total = round_.total_in_play(); total > 0)
         sfs_global_.game_summary.push_back({net::plain(sfs_global_.game_count), total, result.win_amount});
-    if (round_.knows_stakes_in_play() && result.win_amount != win_of(round_.stakes_in_play(), result.win_no, result.bonus))
+    if (round_.knows_stakes_in_play() &&
+        result.win_amount != win_of(round_.stakes_in_play(), result.win_no, result.bonus))
         fail_with(view_.network_error);
 }
 
