@@ -4,6 +4,7 @@
 #include "games/coupon_wheels/modules.h"
 #include "games/draw/draw_games.h"
 #include "games/live_roulette/modules.h"
+#include "games/wheel_card_race/andar_bahar/module.h"
 #include "games/wheel_card_race/double_chance/double_chance.h"
 #include "games/wheel_card_race/horse_race/module.h"
 #include "games/wheel_card_race/spin_timer/spin_timer.h"
@@ -150,7 +151,7 @@ std::vector<session::GameEntry> screen_table()
             .request = smart_init,
             .loading_text = "Loading Andar Bahar...",
             .button = LobbyButton{"Btn_andarBahar", 3, "ANDAR BAHAR"},
-            .module = {},
+            .module = games::wheel_card_race::andar_bahar::game_module(),
         },
         {
             .code = "G-17",

@@ -18,6 +18,8 @@ public:
     double offset() const { return offset_; }
     void scroll_to(double offset);
     void set_drag_enabled(bool enabled) { drag_enabled_ = enabled; }
+    /// The bar is no longer seen, but still works.
+    void make_bar_transparent() { thumb_.set_opacity(0); }
 
 protected:
     void react(PointerEvent& event) override;
