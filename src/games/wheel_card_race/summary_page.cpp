@@ -3,6 +3,8 @@
 #include "net/numbers.h"
 #include "ui/paint.h"
 
+#include <cmath>
+
 namespace quelmarin::games::wheel_card_race {
 namespace {
 
@@ -93,7 +95,8 @@ void SummaryPage::fill(const session::GameSummary& summary)
     historyscrlpane_.refresh();
     empty_note_.set_visible(summary.empty());
     ttbtTxt_.set_text(net::plain(total_bet));
-    ttwnTxt_.set_text(net::plain(total_won));
+    // Fractional wins leave binary dust in their sum.
+    ttwnTxt_.set_text(net::plain(std::round(total_won * 100) / 100));
 }
 
 void SummaryPage::remove_rows()

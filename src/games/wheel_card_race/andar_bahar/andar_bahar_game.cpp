@@ -100,14 +100,20 @@ void AndarBaharGame::take_result(const action_dialect::DealResult& result)
         sfs_global_.game_summary.push_back({id, result.total_bet, result.win_amount});
     }
 
-    const auto stakes = betting_.open() ? betting_.stakes().values() : round_.stakes_in_play();
-    if (result.win_amount != winning_fn(stakes, result.winning_card_no, winner_of(result)) ||
-        !ends_on_match(result.distributing_cards, result.winning_card_no)) {
+    if (!agrees_with_stakes(result) || !ends_on_match(result.distributing_cards, result.winning_card_no)) {
         fail_with(view_.network_error);
         return;
     }
     result_ = result;
     deal_if_due();
+}
+
+bool AndarBaharGame::agrees_with_stakes(const action_dialect::DealResult& result) const
+{
+    if (!round_.knows_stakes_in_play())
+        return true;
+    const auto stakes = betting_.open() ? betting_.stakes().values() : round_.stakes_in_play();
+    return result.win_amount == winning_fn(stakes, result.winning_card_no, winner_of(result));
 }
 
 void AndarBaharGame::take_balance()

@@ -18,6 +18,7 @@ private:
     void start_round(const action_dialect::Histories& histories);
     void show_histories(const action_dialect::Histories& histories);
     void take_result(const action_dialect::DealResult& result);
+    bool agrees_with_stakes(const action_dialect::DealResult& result) const;
     void take_balance();
     void balance_failed(Failure failure);
 

@@ -31,7 +31,7 @@ bool is_narrow(int at)
 
 double chip_radius(int at)
 {
-    return is_narrow(at) ? 19 : is_side(at) ? 27 : 24;
+    return is_narrow(at) ? 19 : 24;
 }
 
 /// Below the chips.
@@ -119,7 +119,7 @@ void draw_chip_spot(QPainter& painter, int at)
     const double radius = chip_radius(at) - 0.5;
     ui::draw_inlay(painter, ui::disc(radius), radius);
     stage::draw_text(painter, ui::disc(radius - 3), net::plain(win_value(at)) + "×",
-                     ui::value_style(is_side(at) ? 16 : 14, ui::palette::gold));
+                     ui::value_style(14, ui::palette::gold));
 }
 
 stage::Art position_art(int at, const QRectF& box)

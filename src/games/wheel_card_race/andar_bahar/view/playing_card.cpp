@@ -70,10 +70,10 @@ void draw_pips(QPainter& painter, Suit suit, int rank)
 {
     for (const QPointF place : pip_places(rank)) {
         painter.save();
-        painter.translate(39 * place.x(), 112 * place.y());
+        painter.translate(39 * place.x(), 108 * place.y());
         if (place.y() > 0)
             painter.scale(-1, -1);
-        draw_suit(painter, suit, {}, rank <= 6 ? 58 : 52);
+        draw_suit(painter, suit, {}, rank <= 8 ? 55 : 47);
         painter.restore();
     }
 }
