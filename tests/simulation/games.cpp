@@ -12,6 +12,7 @@ constexpr GameFacts games[]{
     {"G-9", "rizuvizu_close_btn"},
     {"G-10", "duzud_close_btn"},
     {"G-13", "s2win_close_btn", "player_credit_txt", "s2win_autocount_txt", "s2win_stop_btn"},
+    {"G-14", "ab_back_lobby"},
     {"G-15", "home_btn"},
     {"G-16", "home_btn"},
     {"G-17", "hrse_close_btn"},

@@ -1,3 +1,4 @@
+#include "app/screen_table.h"
 #include "simulation/simulation.h"
 #include "simulation/stake_audit.h"
 #include "support/printing.h"
@@ -13,6 +14,8 @@ TEST(Simulation, ASeedReplaysItsRunExactly)
     const Report first = run(7);
 
     EXPECT_EQ(first.findings.join('\n'), "");
+    for (const session::GameEntry& game : app::screen_table())
+        EXPECT_TRUE(first.figures.contains(game.code)) << game.code.toStdString() << " is not simulated";
     EXPECT_EQ(text_of(run(7)), text_of(first));
     EXPECT_NE(run(8).digest, first.digest);
 }
