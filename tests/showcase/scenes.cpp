@@ -6,6 +6,7 @@ const std::vector<Scene>& scenes()
 {
     static const QStringList roulette{"pt17",     "pt8", "split_20_23", "corner_25_26_28_29",
                                       "twelve_1", "red", "black"};
+    static const QStringList target{"fortune_coin_50", "fortune_bet0", "fortune_bet3", "fortune_bet9"};
     static const std::vector<Scene> all{
         {"G-19", "double_zero_roulette", "roulette_exit_btn",
          QStringList{"pt0", "roulette_coin_10"} + roulette, 65s},
@@ -14,6 +15,10 @@ const std::vector<Scene>& scenes()
         {"G-15", "green_roulette", "home_btn", QStringList{"coin12"} + roulette, 18s},
         {"G-25", "roulette_spin", "home_btn",
          QStringList{"coin2"} + roulette + QStringList{"rltSpin_Spin_btn"}, 3s},
+        {"G-18", "target_wheel", "fortune_exit_btn", target, 62s},
+        {"G-26", "target_wheel_timer", "fortune_exit_btn", target, 12s},
+        {"G-21", "target_wheel_variant", "ftp_exit_btn", {"ftp_coin_10", "ftp_bet2", "ftp_bet7", "ftp_doubleUp"}, 12s},
+        {"G-22", "digit_game", "tripple_exit_btn", {"tripple_select_3", "tripple_window.tripple_row_2", "double_window.tripple_column_7", "single_4", "single_7", "single_base.tripple_click"}, 12s},
         {"G-9",
          "rizuvizu",
          "rizuvizu_close_btn",
