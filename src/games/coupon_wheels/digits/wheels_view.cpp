@@ -39,10 +39,9 @@ stage::Art ring_art(int wheel)
                                .text_size = digit_size});
 }
 
-/// What stands still over the rings.
+/// What stands still over the rings. No gloss: zoomed, that would be one more large picture a frame.
 void draw_cover(QPainter& painter)
 {
-    ui::wheel_gloss_art(face_radius).draw(painter);
     ui::outline_box(painter, ui::grown(reading_box, 1), 5, palette::pale_gold, 1.6);
     ui::wheel_hub_art(hub_radius).draw(painter);
 }
@@ -62,9 +61,9 @@ stage::Art pointer_art()
 
 stage::Art backdrop_art()
 {
-    constexpr double radius = face_radius + 42;
+    constexpr double radius = face_radius + 28;
     return {ui::disc(radius), [](QPainter& painter) {
-                const QGradientStops shade{{0.82, ui::faded(palette::night, 0.9)},
+                const QGradientStops shade{{0.88, ui::faded(palette::night, 0.9)},
                                            {1, ui::faded(palette::night, 0)}};
                 ui::draw_ring(painter, (radius + face_radius) / 2, ui::radial_brush({}, radius, shade),
                               radius - face_radius);
@@ -109,7 +108,7 @@ WheelsView::WheelsView(stage::Node& home_layer, stage::Node& front_layer)
     lights_ = &add<ui::WheelLights>({}, {}, face_radius, rim_width);
     for (int wheel = 0; wheel < std::ssize(wheels_); ++wheel)
         wheels_[wheel] = &add(QStringLiteral("tripple_wheel%1").arg(wheel + 1), {}, ring_art(wheel));
-    decorate({ui::disc(face_radius + 2), draw_cover});
+    decorate({ui::grown(reading_box | ui::disc(hub_radius), 8), draw_cover});
 
     triple_center_ = &add<stage::Clip>("triple_center", {}, centre_frames);
     stage::Node& star = triple_center_->decorate(star_art());
