@@ -49,6 +49,12 @@ const std::vector<Scene>& scenes()
          "close_double",
          {"double_row_2", "double_column_7", "double_fun_coin_50", "andar_7", "bahar_4", "point_59"},
          65s},
+        {"G-14",
+         "andar_bahar",
+         "ab_back_lobby",
+         {"ab_coin_50", "ab_andar", "ab_red", "ab_black", "ab_card7"},
+         62s},
+        {"G-17", "horse_race", "hrse_close_btn", {"hrse_coin50", "bet2", "bet5", "bet7"}, 72s},
     };
     return all;
 }
