@@ -18,6 +18,7 @@ constexpr std::array connect_faults{delayed, socket_closed};
 constexpr std::array upward_faults{delayed, dropped, split};
 constexpr std::array downward_faults{delayed, delayed, reordered, reordered, dropped,
                                      dropped, doubled, doubled,   split,     socket_closed};
+constexpr std::array losses{dropped, socket_closed, session_expired};
 
 /// From a hiccup to longer than a round.
 constexpr std::array<Duration, 5> longest_delays{1s, 3s, 8s, 20s, 70s};
@@ -59,8 +60,10 @@ std::optional<Fault> FaultyLink::next_fault(std::span<const Fault> on_the_way, b
 {
     if (weather_.fault_odds == 0 || !random_.one_in(weather_.fault_odds))
         return std::nullopt;
-    const Fault fault =
-        in_the_text && random_.one_in(2) ? any_of(text_faults, random_) : any_of(on_the_way, random_);
+    const bool mangles = in_the_text && !weather_.only_out_of_step && random_.one_in(2);
+    const Fault fault = mangles ? any_of(text_faults, random_) : any_of(on_the_way, random_);
+    if (weather_.only_out_of_step && std::ranges::count(losses, fault) > 0)
+        return std::nullopt;
     tap_.met(fault);
     return fault;
 }

@@ -10,6 +10,8 @@ namespace quelmarin::simulation {
 struct Weather {
     stage::Duration latency{}; ///< The most that an undisturbed trip takes.
     int fault_odds = 0;        ///< One trip in so many meets a fault; none does at 0.
+    /// Nothing is lost or mangled. A visit lasts, and so meets events in orders that nobody planned for.
+    bool only_out_of_step = false;
 };
 
 /// Sees what crosses the network.

@@ -16,7 +16,13 @@ constexpr int login_screen = 2;
 constexpr int lobby_screen = 3;
 
 constexpr Duration usual_latency = 60ms;
-constexpr std::array fault_odds{0, 24, 10, 6, 3};
+constexpr Weather fair{usual_latency};
+constexpr std::array weathers{fair,
+                              Weather{usual_latency, 16},
+                              Weather{usual_latency, 6},
+                              Weather{usual_latency, 3},
+                              Weather{usual_latency, 4, true},
+                              Weather{usual_latency, 2, true}};
 /// From less than most chips to more than any table takes.
 constexpr std::array purses{7.5, 300.0, 10000.0, 10000.0, 50000.0, 50000.0, 1000000.0, 1000000.0};
 constexpr std::array<Duration, 5> longest_stays{10s, 2min, 5min, 8min, 12min};
@@ -251,10 +257,7 @@ private:
         wait(time_to_launch);
     }
 
-    void change_weather()
-    {
-        link_->set_weather({usual_latency, plan_.faults ? any_of(fault_odds, random_) : 0});
-    }
+    void change_weather() { link_->set_weather(plan_.faults ? any_of(weathers, random_) : fair); }
 
     // Time
 
