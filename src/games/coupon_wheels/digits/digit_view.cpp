@@ -126,7 +126,8 @@ void DigitView::add_bars(stage::Node& root, const QString& player)
     top.reserve(4);
     top.add_readout("player_name_txt", "PLAYER", 190).set_text(player);
 
-    auto& bottom = root.add<ui::BottomBar>({});
+    // The info line says the amusement note itself, at every spin.
+    auto& bottom = root.add<ui::BottomBar>({}, {}, ui::bottom_bar_height, false);
     info_txt = &bottom.add_message("tripple_info_txt", 366);
     take_btn = &bottom.add_button("tripple_take_btn", round_button("TAKE", ui::Look::dimmed));
     bet_ok_btn = &bottom.add_button("tripple_bet_ok_btn", round_button("BET OK", ui::Look::dimmed));
