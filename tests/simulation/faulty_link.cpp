@@ -179,7 +179,8 @@ void FaultyLink::send_down(int id, const QByteArray& framed)
             rest.remove(0, length);
         }
     } else if (is_in_the_text(fault)) {
-        push(id, trip(), net::framed(mangled(text, *fault, random_)));
+        const QByteArray spoilt = mangled(text, *fault, random_);
+        push(id, trip(), net::framed(spoilt));
     } else if (fault == reordered || fault == doubled) {
         if (fault == doubled)
             push(id, trip(), framed);

@@ -136,7 +136,8 @@ std::optional<Player::Aim> Player::choose()
     }
     random_.shuffle(kinds);
     if (random_.one_in(2))
-        std::ranges::stable_partition(kinds, [this](Kind kind) { return staking_.contains(kind); });
+        std::stable_partition(kinds.begin(), kinds.end(),
+                              [this](Kind kind) { return staking_.contains(kind); });
 
     for (const Kind kind : kinds) {
         if (auto aim = aim_at(*any_of(by_kind[kind], random_))) {
