@@ -165,6 +165,7 @@ private:
         QRect vacated; ///< By children that were removed.
         QImage pixels;
         QSizeF pixel_scale;
+        QPainterPath ring; ///< Holds all the paint of a large turning picture; otherwise empty.
         bool turned = false; ///< It has been seen at an angle, and probably will be again.
     };
 

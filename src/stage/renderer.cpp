@@ -2,6 +2,7 @@
 
 #include "platform/pixels.h"
 #include "stage/paint_thread.h"
+#include "stage/painted_ring.h"
 
 #include <QPainter>
 
@@ -18,6 +19,10 @@ constexpr double spill = 2;
 constexpr double turning_oversample = 1.25;
 // A zooming picture is drawn anew once its kept pixels would be stretched by more than this.
 constexpr double most_stretch = 1.6;
+// Below this width in pixels, cutting a turning picture to its ring costs more than it saves.
+constexpr int smallest_ring = 160;
+// The square points that are painted ahead with each frame.
+constexpr double work_ahead_per_frame = 60'000;
 
 bool is_upright(const QTransform& transform)
 {
@@ -59,11 +64,13 @@ QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, con
     return box ? pixels_within(transform.mapRect(*box), outer) : outer;
 }
 
-void draw_filtered(QPainter& painter, const QImage& pixels, const QTransform& transform, const QRect& clip)
+void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& ring, const QTransform& transform, const QRect& clip)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(clip);
     painter.setWorldTransform(transform);
+    if (!ring.isEmpty())
+        painter.setClipPath(ring, Qt::IntersectClip);
     painter.drawImage(pixels.offset(), pixels);
     painter.setWorldTransform({});
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -97,7 +104,28 @@ void Renderer::update()
             repaint(painter, rect & image_.rect());
             unreported_ += rect & image_.rect();
         }
+        work_ahead();
     });
+}
+
+void Renderer::paint_ahead(Node& node)
+{
+    if (node.art_.draw)
+        to_paint_ahead_.emplace_back(&node);
+    for (const auto& child : node.children_)
+        paint_ahead(*child);
+}
+
+void Renderer::work_ahead()
+{
+    for (double done = 0; done < work_ahead_per_frame && !to_paint_ahead_.empty(); to_paint_ahead_.pop_front()) {
+        Node* node = to_paint_ahead_.front().get();
+        if (!node || !node->art_.draw || !node->painted_.pixels.isNull())
+            continue;
+        node->painted_.transform = node->stage_transform() * root_.painted_.transform;
+        refresh_pixels(*node, false);
+        done += node->art_.bounds.width() * node->art_.bounds.height();
+    }
 }
 
 void Renderer::forget_pixels(Node& node)
@@ -238,7 +266,7 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
         return;
     }
     const QSizeF scale = painted.pixel_scale;
-    draw_filtered(painter, painted.pixels,
+    draw_filtered(painter, painted.pixels, painted.ring,
                   QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
 }
 
@@ -265,6 +293,8 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
     painted.pixel_scale = zooming ? scale.expandedTo(display_scale_) : scale;
     painted.pixel_scale = painted.pixel_scale.expandedTo({1e-3, 1e-3});
     painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
+    const bool worth_cutting = painted.turned && painted.pixels.width() >= smallest_ring;
+    painted.ring = worth_cutting ? painted_ring(painted.pixels) : QPainterPath();
 }
 
 } // namespace quelmarin::stage

@@ -4,6 +4,8 @@
 #include "stage/node.h"
 #include "stage/picture_cache.h"
 
+#include <deque>
+
 namespace quelmarin::stage {
 
 /// Keeps a picture of the tree up to date. A first pass follows the nodes' change marks and collects
@@ -15,6 +17,7 @@ public:
     bool out_of_date() const { return root_.painted_.changed_below || !unreported_.isEmpty(); }
     void resize(QSize pixels);
     void update();
+    void paint_ahead(Node& node);
 
     const QImage& image() const { return image_; }
     /// What has been painted since the last call.
@@ -38,6 +41,7 @@ private:
     void paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited);
     void paint_own(QPainter& painter, Node& node, const Inherited& inherited);
     void refresh_pixels(Node& node, bool zooming);
+    void work_ahead();
 
     Node& root_;
     QImage image_;
@@ -45,6 +49,7 @@ private:
     Damage damage_;
     QRegion unreported_;
     PictureCache pictures_;
+    std::deque<NodeRef> to_paint_ahead_;
     /// While set, nodes are passed over until this one comes, which hides them all.
     const Node* cover_ = nullptr;
 };

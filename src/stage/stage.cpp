@@ -97,6 +97,11 @@ QImage Stage::snapshot(const QRectF& part)
         QTransform::fromScale(image.width() / width, image.height() / height).mapRect(part).toRect());
 }
 
+void Stage::paint_ahead(Node& node)
+{
+    renderer_->paint_ahead(node);
+}
+
 void Stage::pointer_move(QPointF position)
 {
     pointer_->move(position);

@@ -37,6 +37,10 @@ public:
     /// A part of the stage as it looks now, as sharp as the display.
     QImage snapshot(const QRectF& part);
 
+    /// Draws the pictures of a node and its descendants, hidden or not, a few with each of the coming
+    /// frames, so that showing them all at once later does not stutter.
+    void paint_ahead(Node& node);
+
     /// Hears every key first.
     Handler<KeyEvent> on_key;
 

@@ -97,6 +97,32 @@ TEST_F(Painting, RepaintingTheChangesGivesThePictureOfAFullRepaint)
     }
 }
 
+TEST_F(Painting, ATurningRingKeepsAllItsPaint)
+{
+    const auto draw_ring = [](QPainter& painter) {
+        painter.setPen(QPen(Qt::white, 20));
+        painter.drawEllipse(QPointF(), 190, 190);
+    };
+    root.add("ring", {400, 400}, Art{centred(400, 400), draw_ring}).set_rotation(33);
+    const QImage& image = stage.render(full).image;
+    for (const int x : {201, 218, 581, 598})
+        EXPECT_EQ(image.pixelColor(x, 400), QColor(Qt::white)) << x;
+}
+
+TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
+{
+    int drawn = 0;
+    Node& scene = root.add("scene");
+    scene.decorate({centred(20, 20), [&](QPainter&) { ++drawn; }}, {50, 50});
+    scene.hide();
+    stage.paint_ahead(scene);
+    stage.render(full * 2);
+    EXPECT_EQ(drawn, 1);
+    scene.show();
+    stage.render(full * 2);
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST_F(Painting, AMaskShowsItsNodeThroughItsGlyphs)
 {
     Node& picture = root.add("picture", {300, 300}, square(200, Qt::red));

@@ -60,7 +60,7 @@ const GameEntry* GameLauncher::echoed_game(const GameEntry& asked, const net::Re
 void GameLauncher::open(const GameEntry& game, const net::Json& reply)
 {
     const auto load = LoadReply::read(game, reply);
-    ScreenMaker maker = load && game.module.read_load ? game.module.read_load(reply) : nullptr;
+    ScreenMaker maker = load ? game.module.read_load(reply) : nullptr;
     if (!maker) {
         visit_.go_to_login();
         return;

@@ -55,6 +55,38 @@ stage::Art spotlight_art(double radius)
             ui::art_key("wheel spotlight", radius)};
 }
 
+/// A gilded fan that hangs from the top bar. The wheel rests in it, and while the board is enlarged the chips.
+void draw_alcove(QPainter& painter)
+{
+    constexpr double radius = 292;
+    constexpr double ray_angle = 7.5;
+    painter.save();
+    painter.translate(wheel_rest.x(), ui::table_area.top() + 16);
+    painter.scale(1, 0.77);
+    ui::draw_shadow(painter, ui::disc(radius), radius, 14);
+    ui::fill_disc(painter, radius,
+                  ui::radial_brush({0, 120}, radius, {{0.3, ui::lightened(teal, 0.08)}, {1, ui::darkened(teal, 0.72)}}));
+    painter.setBrush(ui::faded(ui::palette::gold, 0.1));
+    for (double angle = 90 - 1.5 * ray_angle; angle < 280; angle += 2 * ray_angle)
+        painter.drawPolygon(QPolygonF{{}, ui::polar(radius, angle), ui::polar(radius, angle + ray_angle)});
+    ui::draw_ring(painter, radius - 9, ui::darkened(rosewood, 0.45), 18);
+    ui::draw_ring(painter, radius, ui::gold_brush(), 4);
+    ui::draw_ring(painter, radius - 18, ui::gold_brush(), 2);
+    for (double angle = 90; angle <= 270; angle += ray_angle)
+        ui::fill_disc(painter, 3.2, ui::palette::pale_gold, ui::polar(radius - 9, angle));
+    painter.restore();
+}
+
+stage::Art cloth_art()
+{
+    stage::Art art = ui::table_art(teal, ui::table_area.adjusted(0, 0, 0, ui::bottom_bar_height - bottom_bar_height));
+    art.draw = [draw_table = art.draw](QPainter& painter) {
+        draw_table(painter);
+        draw_alcove(painter);
+    };
+    return art;
+}
+
 void draw_emblem(QPainter& painter)
 {
     painter.save();
@@ -93,7 +125,7 @@ const DoubleZeroView::Layout DoubleZeroView::normal{
     .table_scale = {0.956, 0.942},
     .cloth = {26, 432, 1314, 214},
     .chip_scale = 0.8,
-    .state_ribbon = {672.6, 346},
+    .state_ribbon = {672.6, 366},
     .cancel_bet = {505.2, 680},
     .cancel_spc = {854.95, 680},
     .bet_ok = {1281.95, 320},
@@ -105,7 +137,7 @@ const DoubleZeroView::Layout DoubleZeroView::zoomed{
     .table_scale = {0.95, 1.25},
     .cloth = {26, 308, 1314, 346},
     .chip_scale = 1,
-    .state_ribbon = {677, 264},
+    .state_ribbon = {677, 268},
     .cancel_bet = {505.2, 691.2},
     .cancel_spc = {884.95, 691.2},
     .bet_ok = {1150.95, 270.4},
@@ -121,8 +153,7 @@ session::Emblem double_zero_emblem()
 DoubleZeroView::DoubleZeroView(session::Visit& visit) : tweens_(&visit.tweens)
 {
     stage::Node& root = visit.root;
-    root.decorate(
-        ui::table_art(teal, ui::table_area.adjusted(0, 0, 0, ui::bottom_bar_height - bottom_bar_height)));
+    root.decorate(cloth_art());
     // At the back, so that they never hide the ball or the result.
     coins = &root.add<ui::CoinShower>({}, {wheel_rest.x(), 250}, QSizeF(1000, 380));
     add_information(root, visit.sfs_global.game_total_counter);

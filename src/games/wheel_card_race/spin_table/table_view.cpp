@@ -41,7 +41,7 @@ TableView::TableView(stage::Node& root, const TableDesign& table)
     : design(table), cloth(root.decorate(ui::table_art(design.colour, ui::table_area))),
       top_bar(root.add<ui::TopBar>({}, {}, design.title)),
       close_btn(top_bar.add_home(design.prefix + "close_btn")),
-      second_close_btn(top_bar.add_button(design.second_close_name, ui::icon_button(ui::icon::close))),
+      second_close_btn(top_bar.add_button(design.second_close_name, ui::icon_button(ui::icon::exit))),
       info_btn(add_info_button(top_bar, design.info_name)),
       player_credit_txt(top_bar.add_readout("player_credit_txt", "BALANCE", 178, ui::palette::gold)),
       totalwin_txt(top_bar.add_readout(design.prefix + "totalwin_txt", "WON", 150, ui::palette::win)),

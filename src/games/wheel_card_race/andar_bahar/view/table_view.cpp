@@ -34,7 +34,7 @@ Flash& add_side_glow(stage::Node& root, const QString& name, Side side)
 TableView::TableView(stage::Node& root, const session::GameSummary& summary)
     : cloth(root.decorate(cloth_art())), top_bar(root.add<ui::TopBar>({}, {}, "Andar Bahar")),
       back_lobby(top_bar.add_home("ab_back_lobby")),
-      close_btn(top_bar.add_button("ab_close_btn", ui::icon_button(ui::icon::close))),
+      close_btn(top_bar.add_button("ab_close_btn", ui::icon_button(ui::icon::exit))),
       info_btn(
           top_bar.add_button("Btn_Info", ui::icon_button(ui::icon::info, ui::frames::inactive_active()))),
       music_btn(top_bar.add_button("Btn_Music", music_design())),

@@ -54,7 +54,7 @@ TableView::TableView(stage::Node& root, const session::global& record)
       game_unavailable(root.add<ui::Overlay>("dbl_game_unavailable", {}, ui::notice::game_unavailable())),
       network_error(root.add<ui::Overlay>("dbl_network_error", {}, ui::notice::network_error())),
       home_btn(top_.add_home("close_double")),
-      close_btn(top_.add_button("close_double1", ui::icon_button(ui::icon::close))),
+      close_btn(top_.add_button("close_double1", ui::icon_button(ui::icon::exit))),
       totals(texts_, panel.texts,
              ui::add_readout(cloth_, "double_balance_txt", points_box, "POINTS LEFT", ui::palette::gold))
 {

@@ -1,5 +1,6 @@
 #include "games/wheel_card_race/horse_race/view/side_view.h"
 
+#include "stage/stage.h"
 #include "stage/tweens.h"
 #include "ui/effects.h"
 #include "ui/paint.h"
@@ -126,6 +127,12 @@ Horse::Horse(int index)
                  QString::number(number_of(index)));
 }
 
+void Horse::paint_ahead()
+{
+    stage()->paint_ahead(*horseColor_);
+    stage()->paint_ahead(*color_);
+}
+
 void Horse::reset()
 {
     set_x(start_x);
@@ -162,6 +169,16 @@ SideView::SideView(stage::Clock& clock)
     set_label("winbg", timeline::winbg);
     set_script(timeline::last, [this] { stop(); });
     set_pose([this](int frame) { pose(frame); });
+}
+
+void SideView::entered_stage()
+{
+    Clip::entered_stage();
+    // While the player bets, so that the race opens and the field sets off without a stutter.
+    for (stage::Node* scenery : std::initializer_list<stage::Node*>{&course_, &finishLine_, &flash_})
+        stage()->paint_ahead(*scenery);
+    for (Horse* horse : horses_)
+        horse->paint_ahead();
 }
 
 void SideView::pose(int frame)

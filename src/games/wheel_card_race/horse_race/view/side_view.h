@@ -13,6 +13,7 @@ public:
     explicit Horse(int index);
 
     /// Back in its stall, standing.
+    void paint_ahead();
     void reset();
     void gallop();
     void halt();
@@ -45,6 +46,7 @@ public:
     Horse& horse(int index) { return *horses_[index]; }
 
 private:
+    void entered_stage() override;
     void pose(int frame);
     void travel();
     void place_camera();

@@ -183,7 +183,7 @@ TableView::TableView(stage::Node& root, stage::Clock& clock, const session::Game
           ui::DialDesign{.text_name = "hrse_time_txt", .seconds = round_length, .radius = 44})),
       gameinProgress(table.add<GameInProgress>("hrse_gameinProgress")),
       top_bar(root.add<ui::TopBar>({}, {}, "Horse Race")), close_btn(top_bar.add_home("hrse_close_btn")),
-      close_btn1(top_bar.add_button("hrse_close_btn1", ui::icon_button(ui::icon::close))),
+      close_btn1(top_bar.add_button("hrse_close_btn1", ui::icon_button(ui::icon::exit))),
       info_btn(top_bar.add_button("hrse_info_btn", ui::icon_button(ui::icon::info))),
       player_credit_txt(top_bar.add_readout("player_credit_txt", "BALANCE", 178, ui::palette::gold)),
       totalWon_txt(top_bar.add_readout("hrse_totalWon_txt", "WON", 150, ui::palette::win)),
