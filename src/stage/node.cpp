@@ -171,8 +171,9 @@ void Node::set_mask(Node& mask)
     mark_changed();
 }
 
-void Node::set_zooming(bool zooming)
+void Node::set_zooming(bool zooming, std::optional<QSizeF> final_scale)
 {
+    final_scale_ = final_scale;
     if (std::exchange(zooming_, zooming) != zooming)
         mark_changed();
 }

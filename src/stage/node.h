@@ -110,7 +110,8 @@ public:
     void set_mask(Node& mask);
     /// While set, a change of scale stretches the kept pixels of the node and its descendants in place
     /// of drawing them anew. Tweens set it themselves; a clip that pulses keeps it set.
-    void set_zooming(bool zooming);
+    /// If the scale at which the zoom will end is known, the pictures are drawn just once, for that.
+    void set_zooming(bool zooming, std::optional<QSizeF> final_scale = {});
 
     // The pointer
 
@@ -165,7 +166,7 @@ private:
         QRect vacated; ///< By children that were removed.
         QImage pixels;
         QSizeF pixel_scale;
-        QPainterPath ring; ///< Holds all the paint of a large turning picture; otherwise empty.
+        QPainterPath ring;   ///< Holds all the paint of a large turning picture; otherwise empty.
         bool turned = false; ///< It has been seen at an angle, and probably will be again.
     };
 
@@ -181,6 +182,7 @@ private:
     double opacity_ = 1;
     bool visible_ = true;
     bool zooming_ = false;
+    std::optional<QSizeF> final_scale_;
     bool is_mask_ = false;
     bool pointer_transparent_ = false;
     bool hand_pointer_ = false;

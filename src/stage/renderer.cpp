@@ -64,7 +64,8 @@ QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, con
     return box ? pixels_within(transform.mapRect(*box), outer) : outer;
 }
 
-void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& ring, const QTransform& transform, const QRect& clip)
+void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& ring,
+                   const QTransform& transform, const QRect& clip)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(clip);
@@ -118,7 +119,8 @@ void Renderer::paint_ahead(Node& node)
 
 void Renderer::work_ahead()
 {
-    for (double done = 0; done < work_ahead_per_frame && !to_paint_ahead_.empty(); to_paint_ahead_.pop_front()) {
+    for (double done = 0; done < work_ahead_per_frame && !to_paint_ahead_.empty();
+         to_paint_ahead_.pop_front()) {
         Node* node = to_paint_ahead_.front().get();
         if (!node || !node->art_.draw || !node->painted_.pixels.isNull())
             continue;
@@ -270,6 +272,18 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
                   QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
 }
 
+std::optional<QTransform> Renderer::transform_after_zoom(const Node& node) const
+{
+    QTransform transform;
+    bool known = false;
+    for (const Node* step = &node; step; step = step->parent_) {
+        known |= step->final_scale_.has_value();
+        const QSizeF scale = step->final_scale_.value_or(QSizeF(step->scale_x_, step->scale_y_));
+        transform *= QTransform().rotate(step->rotation_).scale(scale.width(), scale.height());
+    }
+    return known ? std::optional(transform * root_.painted_.transform) : std::nullopt;
+}
+
 void Renderer::refresh_pixels(Node& node, bool zooming)
 {
     Node::Painted& painted = node.painted_;
@@ -278,9 +292,10 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
         painted.pixels = {};
     }
 
-    QSizeF scale = axis_scales(painted.transform);
-    if (painted.turned)
-        scale = QSizeF(1, 1) * greatest_scale(painted.transform) * turning_oversample;
+    const auto after_zoom = zooming ? transform_after_zoom(node) : std::nullopt;
+    const QTransform& transform = after_zoom ? *after_zoom : painted.transform;
+    QSizeF scale = painted.turned ? QSizeF(1, 1) * greatest_scale(transform) * turning_oversample
+                                  : axis_scales(transform);
 
     if (!painted.pixels.isNull()) {
         const QSizeF limit = painted.pixel_scale * most_stretch;
@@ -289,9 +304,10 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
         if (may_stretch || nearly_equal(scale, painted.pixel_scale))
             return;
     }
-    // What grows from nothing is drawn once at full size, not again at every step.
-    painted.pixel_scale = zooming ? scale.expandedTo(display_scale_) : scale;
-    painted.pixel_scale = painted.pixel_scale.expandedTo({1e-3, 1e-3});
+    // What shrinks must look right now too. What grows, to who knows where, is drawn at full size.
+    if (zooming)
+        scale = scale.expandedTo(after_zoom ? axis_scales(painted.transform) : display_scale_);
+    painted.pixel_scale = scale.expandedTo({1e-3, 1e-3});
     painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
     const bool worth_cutting = painted.turned && painted.pixels.width() >= smallest_ring;
     painted.ring = worth_cutting ? painted_ring(painted.pixels) : QPainterPath();

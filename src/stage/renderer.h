@@ -41,6 +41,7 @@ private:
     void paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited);
     void paint_own(QPainter& painter, Node& node, const Inherited& inherited);
     void refresh_pixels(Node& node, bool zooming);
+    std::optional<QTransform> transform_after_zoom(const Node& node) const;
     void work_ahead();
 
     Node& root_;

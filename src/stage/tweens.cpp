@@ -74,7 +74,8 @@ void Tweens::begin(Tween& tween)
     tween.from = properties_of(*node);
     tween.begun = clock_.now();
     if (tween.to[scale_x] || tween.to[scale_y])
-        node->set_zooming(true);
+        node->set_zooming(true, QSizeF(tween.to[scale_x].value_or(node->scale_x()),
+                                       tween.to[scale_y].value_or(node->scale_y())));
     // The end has an alarm of its own, so that it is on time also between two frames.
     tween.timer->start_once(tween.length, [this, &tween] { finish(tween); });
     stepper_.attach([this] { step(); });

@@ -1,6 +1,7 @@
 #include "bare_stage.h"
 
 #include "stage/text.h"
+#include "stage/tweens.h"
 
 #include <random>
 
@@ -121,6 +122,22 @@ TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
     scene.show();
     stage.render(full * 2);
     EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(Painting, AZoomDrawsItsPicturesOnceAndForItsEnd)
+{
+    std::vector<double> drawn_at;
+    Node& group = root.add("group", {400, 400});
+    group.decorate(
+        {centred(50, 50), [&](QPainter& painter) { drawn_at.push_back(painter.transform().m11()); }});
+    stage.render(full);
+    Tweens tweens(clock);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    for (int frame = 0; frame <= frame_rate; ++frame) {
+        clock.advance(frame_length);
+        stage.render(full);
+    }
+    EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
 }
 
 TEST_F(Painting, AMaskShowsItsNodeThroughItsGlyphs)

@@ -14,6 +14,10 @@ BlinkingClock::BlinkingClock(const QString& text_name, int round_length)
       dial_(add<ui::CountdownDial>(
           {}, {}, ui::DialDesign{.text_name = text_name, .seconds = round_length, .radius = clock_radius}))
 {
+    // The dial is a thing on the table; only the glow around it lets the pointer through.
+    set_pointer_transparent(false);
+    for (const auto& part : children())
+        part->set_pointer_transparent(part.get() != &dial_);
 }
 
 void BlinkingClock::show_time(int seconds_left, const QString& text)

@@ -21,11 +21,11 @@ constexpr double lift = 4;
 void draw_face(QPainter& painter, const Emblem& emblem, const QString& title)
 {
     draw_table(painter, cloth, emblem.table);
-        painter.save();
-        painter.translate(cloth.center() + QPointF(0, 1));
-        painter.scale(centrepiece_scale, centrepiece_scale);
-        emblem.draw(painter);
-        painter.restore();
+    painter.save();
+    painter.translate(cloth.center() + QPointF(0, 1));
+    painter.scale(centrepiece_scale, centrepiece_scale);
+    emblem.draw(painter);
+    painter.restore();
 
     painter.fillRect(plate, vertical_brush(palette::slate, palette::night));
     painter.fillRect(QRectF(plate.topLeft(), QSizeF(plate.width(), 1)), gold_brush());

@@ -55,7 +55,8 @@ stage::Art spotlight_art(double radius)
             ui::art_key("wheel spotlight", radius)};
 }
 
-/// A gilded fan that hangs from the top bar. The wheel rests in it, and while the board is enlarged the chips.
+/// A gilded fan that hangs from the top bar. The wheel rests in it, and while the board is enlarged the
+/// chips.
 void draw_alcove(QPainter& painter)
 {
     constexpr double radius = 292;
@@ -65,7 +66,8 @@ void draw_alcove(QPainter& painter)
     painter.scale(1, 0.77);
     ui::draw_shadow(painter, ui::disc(radius), radius, 14);
     ui::fill_disc(painter, radius,
-                  ui::radial_brush({0, 120}, radius, {{0.3, ui::lightened(teal, 0.08)}, {1, ui::darkened(teal, 0.72)}}));
+                  ui::radial_brush({0, 120}, radius,
+                                   {{0.3, ui::lightened(teal, 0.08)}, {1, ui::darkened(teal, 0.72)}}));
     painter.setBrush(ui::faded(ui::palette::gold, 0.1));
     for (double angle = 90 - 1.5 * ray_angle; angle < 280; angle += 2 * ray_angle)
         painter.drawPolygon(QPolygonF{{}, ui::polar(radius, angle), ui::polar(radius, angle + ray_angle)});
@@ -79,7 +81,8 @@ void draw_alcove(QPainter& painter)
 
 stage::Art cloth_art()
 {
-    stage::Art art = ui::table_art(teal, ui::table_area.adjusted(0, 0, 0, ui::bottom_bar_height - bottom_bar_height));
+    stage::Art art =
+        ui::table_art(teal, ui::table_area.adjusted(0, 0, 0, ui::bottom_bar_height - bottom_bar_height));
     art.draw = [draw_table = art.draw](QPainter& painter) {
         draw_table(painter);
         draw_alcove(painter);
