@@ -53,7 +53,7 @@ const std::vector<Scene>& scenes()
          "andar_bahar",
          "ab_back_lobby",
          {"ab_coin_50", "ab_andar", "ab_red", "ab_black", "ab_card7"},
-         62s},
+         62300ms},
         {"G-17", "horse_race", "hrse_close_btn", {"hrse_coin50", "bet2", "bet5", "bet7"}, 72s},
     };
     return all;

@@ -20,7 +20,7 @@ void ActionRound::begin(Handlers handlers)
     socket_.open(game_.port,
                  {.on_connect = [this] { action_dialect::send_greeting(socket_, visit_.sfs_global); },
                   .routes = handlers_.routes,
-                  .on_lost = handlers_.on_socket_lost});
+                  .on_lost = [this] { give_up(); }});
 }
 
 void ActionRound::refresh_balance()
@@ -29,7 +29,7 @@ void ActionRound::refresh_balance()
         handlers_.on_balance();
         open_betting_if_ready();
     };
-    port_init(visit_, game_.balance, on_refreshed, handlers_.on_balance_failure);
+    port_init(visit_, game_.balance, on_refreshed, [this](Failure failure) { balance_failed(failure); });
 }
 
 void ActionRound::end()
@@ -89,6 +89,26 @@ void ActionRound::open_betting_if_ready()
         return;
     betting_open_ = true;
     handlers_.open_betting();
+}
+
+void ActionRound::balance_failed(Failure failure) const
+{
+    if (ends_session(failure)) {
+        handlers_.closing();
+        visit_.go_to_login();
+    } else if (failure == Failure::refused) {
+        fail_with(game_.game_unavailable);
+    } else if (game_.plays_on_without_balance) {
+        game_.network_error.show();
+    } else {
+        give_up();
+    }
+}
+
+void ActionRound::fail_with(stage::Node& overlay) const
+{
+    overlay.show();
+    handlers_.closing();
 }
 
 } // namespace quelmarin::games::wheel_card_race

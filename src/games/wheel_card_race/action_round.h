@@ -8,8 +8,8 @@
 namespace quelmarin::games::wheel_card_race {
 
 /// What the games of the action dialect keep alike: the socket and its greeting, the balance refresh,
-/// the countdown, the moment at which betting opens, and which stakes are in play. Which messages a game
-/// takes, and when it clears the readiness flags, is its own.
+/// the countdown, the moment at which betting opens, which stakes are in play, and where a failure leads.
+/// Which messages a game takes, and when it clears the readiness flags, is its own.
 class ActionRound {
 public:
     static constexpr int cut_off_mark = 5;
@@ -18,17 +18,20 @@ public:
         BalanceRequest balance;
         double port = session::no_number;
         int length = 0; ///< Of the countdown, in seconds.
+        stage::Node& network_error;
+        stage::Node& game_unavailable;
+        /// When the balance request does not get through, the round goes on beneath the overlay.
+        bool plays_on_without_balance = false;
     };
 
     struct Handlers {
         action_dialect::Routes routes;
-        stage::Action on_socket_lost;
         /// The session record holds the server's balance. If betting may open, it does so next.
         stage::Action on_balance;
-        OnFailure on_balance_failure;
         stage::Action open_betting;
         std::function<void(int seconds_left)> on_tick;
         stage::Action on_time_up; ///< After the tick that shows 0.
+        stage::Action closing;    ///< The game's teardown, which calls `end`.
     };
 
     ActionRound(session::Visit& visit, Game game, const Stakes& stakes);
@@ -38,6 +41,8 @@ public:
     void refresh_balance();
     /// Closes the socket and stops the countdown.
     void end();
+    /// Shows the network error and tears the game down.
+    void give_up() const { fail_with(game_.network_error); }
 
     /// Takes "Initial_start": sets the data flag; with `time` above 0 also counts down from there, and
     /// opens betting if it may.
@@ -62,6 +67,8 @@ public:
 private:
     void count_down(int seconds);
     void open_betting_if_ready();
+    void balance_failed(Failure failure) const;
+    void fail_with(stage::Node& overlay) const;
 
     session::Visit& visit_;
     Game game_;

@@ -29,7 +29,10 @@ AndarBaharGame::AndarBaharGame(session::Visit& visit)
       round_(visit,
              {.balance = {.game_code = game_code},
               .port = sfs_global_.sfs_andar_bahar_server_port,
-              .length = round_length},
+              .length = round_length,
+              .network_error = view_.network_error,
+              .game_unavailable = view_.game_unavailable,
+              .plays_on_without_balance = true},
              betting_.stakes()),
       count_up_(visit.clock)
 {
@@ -43,17 +46,15 @@ AndarBaharGame::AndarBaharGame(session::Visit& visit)
 
 ActionRound::Handlers AndarBaharGame::round_handlers()
 {
-    const auto give_up = [this] { fail_with(view_.network_error); };
     return {.routes = action_dialect::andar_bahar_routes(std::bind_front(&AndarBaharGame::join_round, this),
                                                          std::bind_front(&AndarBaharGame::start_round, this),
                                                          std::bind_front(&AndarBaharGame::take_result, this),
-                                                         give_up),
-            .on_socket_lost = give_up,
+                                                         [this] { round_.give_up(); }),
             .on_balance = [this] { take_balance(); },
-            .on_balance_failure = [this](Failure failure) { balance_failed(failure); },
             .open_betting = [this] { open_betting(); },
             .on_tick = [this](int seconds_left) { display_timer_fn(seconds_left); },
-            .on_time_up = [this] { complete_timer_fn(); }};
+            .on_time_up = [this] { complete_timer_fn(); },
+            .closing = [this] { closing(); }};
 }
 
 void AndarBaharGame::join_round(const action_dialect::Join& join)
@@ -101,7 +102,7 @@ void AndarBaharGame::take_result(const action_dialect::DealResult& result)
     }
 
     if (!agrees_with_stakes(result) || !ends_on_match(result.distributing_cards, result.winning_card_no)) {
-        fail_with(view_.network_error);
+        round_.give_up();
         return;
     }
     result_ = result;
@@ -123,19 +124,6 @@ void AndarBaharGame::take_balance()
     if (betting_.open())
         sfs_global_.player_credit -= sfs_global_.total_bet;
     betting_.show_totals();
-}
-
-void AndarBaharGame::balance_failed(Failure failure)
-{
-    if (failure == Failure::network) {
-        // The round goes on beneath the overlay.
-        view_.network_error.show();
-    } else if (ends_session(failure)) {
-        closing();
-        visit_.go_to_login();
-    } else {
-        fail_with(view_.game_unavailable);
-    }
 }
 
 void AndarBaharGame::open_betting()
@@ -168,11 +156,13 @@ void AndarBaharGame::display_timer_fn(int seconds_left)
 void AndarBaharGame::cut_off()
 {
     announce(view_.notices.nomore);
-    view_.status_txt.set_text("No more bets");
     view_.notices.insufficient_balance.hide();
     view_.history_page.hide();
     betting_.remove_betting_fn();
     round_.close_bets();
+    // If betting never opened, the chips on the table are the last round's.
+    const bool left_over = sfs_global_.total_bet != round_.total_in_play();
+    view_.status_txt.set_text(left_over ? "No bet in this round" : "No more bets");
     send_bet_values();
     betting_.rebet_setting_fn();
     sounds_.play(sfx_nomoregames);
@@ -243,6 +233,7 @@ void AndarBaharGame::closing()
     count_up_.detach();
     view_.base_mc.remove_children();
     view_.history_page.hide();
+    view_.status_txt.clear();
     round_.end();
     betting_.remove_betting_fn();
 }
@@ -251,13 +242,6 @@ void AndarBaharGame::backtolobby_fn()
 {
     closing();
     visit_.go_to_lobby();
-}
-
-void AndarBaharGame::fail_with(stage::Node& overlay)
-{
-    overlay.show();
-    view_.status_txt.clear();
-    closing();
 }
 
 } // namespace quelmarin::games::wheel_card_race::andar_bahar

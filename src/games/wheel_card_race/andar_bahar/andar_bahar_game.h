@@ -20,7 +20,6 @@ private:
     void take_result(const action_dialect::DealResult& result);
     bool agrees_with_stakes(const action_dialect::DealResult& result) const;
     void take_balance();
-    void balance_failed(Failure failure);
 
     // The countdown
     void open_betting();
@@ -38,7 +37,6 @@ private:
     // Leaving
     void closing();
     void backtolobby_fn();
-    void fail_with(stage::Node& overlay);
 
     session::Visit& visit_;
     session::global& sfs_global_;

@@ -26,7 +26,9 @@ HorseRaceGame::HorseRaceGame(session::Visit& visit)
       round_(visit,
              {.balance = {.game_code = "G-17"},
               .port = sfs_global_.sfs_horse_server_port,
-              .length = round_length},
+              .length = round_length,
+              .network_error = view_.network_error,
+              .game_unavailable = view_.game_unavailable},
              table_.stakes()),
       restart_(visit.clock)
 {
@@ -46,12 +48,11 @@ ActionRound::Handlers HorseRaceGame::round_handlers()
     return {.routes = action_dialect::horse_race_routes(std::bind_front(&HorseRaceGame::join_round, this),
                                                         std::bind_front(&HorseRaceGame::start_round, this),
                                                         std::bind_front(&HorseRaceGame::take_result, this)),
-            .on_socket_lost = [this] { fail_with(view_.network_error); },
             .on_balance = [this] { view_.show_credit(sfs_global_.player_credit); },
-            .on_balance_failure = [this](Failure failure) { balance_failed(failure); },
             .open_betting = [this] { enableEvents_fn(); },
             .on_tick = [this](int seconds_left) { displayTimer_fn(seconds_left); },
-            .on_time_up = [this] { completeTimer_fn(); }};
+            .on_time_up = [this] { completeTimer_fn(); },
+            .closing = [this] { closing(); }};
 }
 
 void HorseRaceGame::join_round(const action_dialect::Join& join)
@@ -86,13 +87,6 @@ void HorseRaceGame::take_result(const action_dialect::RaceResult& result)
 {
     if (gamestarted_)
         result_ = result;
-}
-
-void HorseRaceGame::balance_failed(Failure failure)
-{
-    fail_with(failure == Failure::network ? view_.network_error : view_.game_unavailable);
-    if (ends_session(failure))
-        visit_.go_to_login();
 }
 
 void HorseRaceGame::enableEvents_fn()
@@ -139,7 +133,7 @@ void HorseRaceGame::completeTimer_fn()
 std::optional<Race::Plan> HorseRaceGame::race_plan()
 {
     if (!result_) {
-        fail_with(view_.network_error);
+        round_.give_up();
         return std::nullopt;
     }
     // Only here are both the stakes and the result final, however early or often the result came.
@@ -185,12 +179,6 @@ void HorseRaceGame::close_fn()
 {
     closing();
     visit_.go_to_lobby();
-}
-
-void HorseRaceGame::fail_with(stage::Node& overlay)
-{
-    overlay.show();
-    closing();
 }
 
 } // namespace quelmarin::games::wheel_card_race::horse_race

@@ -17,7 +17,6 @@ private:
     void join_round(const action_dialect::Join& join);
     void start_round(const action_dialect::Histories& histories);
     void take_result(const action_dialect::RaceResult& result);
-    void balance_failed(Failure failure);
 
     // The round
     void enableEvents_fn();
@@ -33,7 +32,6 @@ private:
     // Leaving
     void closing();
     void close_fn();
-    void fail_with(stage::Node& overlay);
 
     session::Visit& visit_;
     session::global& sfs_global_;

@@ -48,7 +48,10 @@ SpinTimerGame::SpinTimerGame(session::Visit& visit)
       round_(visit,
              {.balance = {.game_code = "G-24", .names_action = true},
               .port = sfs_global_.sfs_s2wproTimer_port,
-              .length = round_length},
+              .length = round_length,
+              .network_error = view_.network_error,
+              .game_unavailable = view_.game_unavailable,
+              .plays_on_without_balance = true},
              table_.stakes()),
       history_val_(ten_numbers::history_length, 0), history_bon_(ten_numbers::history_length, 1),
       spin_(visit.clock), count_up_(visit.clock), waiting_timer_(visit.clock)
@@ -72,12 +75,11 @@ ActionRound::Handlers SpinTimerGame::round_handlers()
     return {.routes = action_dialect::spin_timer_routes(std::bind_front(&SpinTimerGame::join_round, this),
                                                         std::bind_front(&SpinTimerGame::start_round, this),
                                                         std::bind_front(&SpinTimerGame::take_result, this)),
-            .on_socket_lost = [this] { fail_with(view_.network_error); },
             .on_balance = [this] { show_balance(); },
-            .on_balance_failure = [this](Failure failure) { balance_failed(failure); },
             .open_betting = [this] { enableEvents_fn(); },
             .on_tick = [this](int seconds_left) { displayTimer_fn(seconds_left); },
-            .on_time_up = [this] { completeTimer_fn(); }};
+            .on_time_up = [this] { completeTimer_fn(); },
+            .closing = [this] { closing(); }};
 }
 
 void SpinTimerGame::join_round(const action_dialect::Join& join)
@@ -127,7 +129,7 @@ void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
         sfs_global_.game_summary.push_back({net::plain(sfs_global_.game_count), total, result.win_amount});
     if (round_.knows_stakes_in_play() &&
         result.win_amount != win_of(round_.stakes_in_play(), result.win_no, result.bonus))
-        fail_with(view_.network_error);
+        round_.give_up();
 }
 
 void SpinTimerGame::show_balance()
@@ -135,19 +137,6 @@ void SpinTimerGame::show_balance()
     view_.table.show_credit(sfs_global_.player_credit);
     if (round_.readiness().both_received())
         view_.s2w_connect.dismiss();
-}
-
-void SpinTimerGame::balance_failed(Failure failure)
-{
-    if (failure == Failure::network) {
-        // The round goes on beneath the overlay.
-        view_.network_error.show();
-    } else if (ends_session(failure)) {
-        closing();
-        visit_.go_to_login();
-    } else {
-        fail_with(view_.game_unavailable);
-    }
 }
 
 void SpinTimerGame::enableEvents_fn()
@@ -224,7 +213,7 @@ void SpinTimerGame::completeTimer_fn()
     spin_.attach([this] { rotate_wheel_fn(); });
     view_.wheel.play_inner_wheel();
     if (!result_)
-        waiting_timer_.start_once(result_wait, [this] { fail_with(view_.network_error); });
+        waiting_timer_.start_once(result_wait, [this] { round_.give_up(); });
     visit_.sounds.stop_all();
     visit_.sounds.play(s2w_whl_rotation_snd);
 }
@@ -312,12 +301,6 @@ void SpinTimerGame::close_fn()
 {
     closing();
     visit_.go_to_lobby();
-}
-
-void SpinTimerGame::fail_with(stage::Node& overlay)
-{
-    overlay.show();
-    closing();
 }
 
 } // namespace quelmarin::games::wheel_card_race

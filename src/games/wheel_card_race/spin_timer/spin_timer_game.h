@@ -19,7 +19,6 @@ private:
     void show_round(const action_dialect::Histories& histories);
     void take_result(const action_dialect::SpinResult& result);
     void show_balance();
-    void balance_failed(Failure failure);
 
     // Betting
     void enableEvents_fn();
@@ -41,7 +40,6 @@ private:
     // Leaving
     void closing();
     void close_fn();
-    void fail_with(stage::Node& overlay);
 
     session::Visit& visit_;
     session::global& sfs_global_;

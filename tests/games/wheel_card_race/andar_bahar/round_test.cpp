@@ -34,6 +34,8 @@ TEST(AndarBaharRound, DealsAndPaysAWinningRound)
     EXPECT_EQ(rig.wait_until([&] { return rig.pending("port_init"); }), 1300ms);
     EXPECT_EQ(rig.frame("andar_card"), 40);
     EXPECT_EQ(rig.frame("bahar_card"), 44);
+    for (const char* card : {"house_card", "andar_card", "bahar_card", "hist_crd4"})
+        EXPECT_TRUE(rig.point(card)) << card;
     EXPECT_EQ(rig.children("Base_Mc"), 4u);
     EXPECT_TRUE(rig.playing("bahar_glow") && rig.playing("ab_bahar.glow") && !rig.playing("andar_glow"));
     EXPECT_EQ(rig.frame("hist_crd0"), 13);
@@ -107,6 +109,7 @@ TEST(AndarBaharRound, StakesLeftOnTheTableDoNotGoOutAgain)
     const QJsonObject record = rig.sent().at(0);
     EXPECT_EQ(record["total_bet"], 0);
     EXPECT_EQ(record["play_details"][23], 0);
+    EXPECT_EQ(rig.text("status_txt"), "No bet in this round");
     rig.play_out(bahar_wins());
     EXPECT_TRUE(rig.visible("ab_nxtgame"));
 }
@@ -154,6 +157,14 @@ TEST(AndarBaharRound, APlayerWhoComesBackForTheResultSeesTheWin)
     rig.join(4, 900);
     rig.play_out(bahar_wins(100, 195));
     EXPECT_EQ(rig.text("ab_total_win_txt"), "195.00");
+}
+
+TEST(AndarBaharRound, AnyOtherLateJoinerExpectsNoWin)
+{
+    CardTable rig;
+    rig.join(4);
+    rig.push(bahar_wins(100, 195));
+    EXPECT_TRUE(rig.visible("ab_network_error"));
 }
 
 TEST(AndarBaharRound, AHistoryOfAnotherLengthShowsWhatItHolds)

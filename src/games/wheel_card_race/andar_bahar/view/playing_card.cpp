@@ -180,7 +180,6 @@ void draw_card_back(QPainter& painter, const QRectF& box)
 PlayingCard::PlayingCard(QSizeF size) : Clip(card_count)
 {
     hide();
-    set_pointer_transparent(true);
     set_pose([this, size](int card) { set_art(card_art(card, size)); });
 }
 

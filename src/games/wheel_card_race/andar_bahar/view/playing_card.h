@@ -15,7 +15,7 @@ void draw_card_paper(QPainter& painter, const QRectF& box);
 void draw_card_face(QPainter& painter, const QRectF& box, int card);
 void draw_card_back(QPainter& painter, const QRectF& box);
 
-/// Shows card n on frame n, centred on its position. The pointer passes through it.
+/// Shows card n on frame n, centred on its position.
 class PlayingCard : public stage::Clip {
 public:
     /// Hidden until it is given a card.
