@@ -47,9 +47,4 @@ void Requests::post(const QString& url, const std::vector<Header>& headers, cons
         refusals_.after({}, [done = std::move(done)] { done(NetError::io); });
 }
 
-void Requests::abandon_all()
-{
-    lifetime_.renew();
-}
-
 } // namespace quelmarin::net

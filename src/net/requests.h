@@ -53,8 +53,6 @@ public:
     /// error, and so is a URL or header that must not be sent.
     void post(const QString& url, const std::vector<Header>& headers, const Form& form, OnReply on_reply,
               OnError on_error);
-    /// Drops the outcomes of all requests that are out now.
-    void abandon_all();
 
 private:
     stage::Clock& clock_;

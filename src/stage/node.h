@@ -120,8 +120,6 @@ public:
     void set_hit_area(const QRectF& area);
     /// Lets the pointer pass through the node and its descendants.
     void set_pointer_transparent(bool transparent) { pointer_transparent_ = transparent; }
-    /// The hand also shows, unasked, over any node that has a press or click handler.
-    void set_hand_pointer(bool hand) { hand_pointer_ = hand; }
 
     /// The frontmost node at `point`, given in this node's points.
     Node* hit_test(QPointF point);
@@ -129,7 +127,7 @@ public:
     QRectF hit_bounds() const { return hit_area_ ? hit_area_->boundingRect() : art_.bounds; }
 
     /// These bubble from the node that was hit up to the screen's root, so the root's `on_release`
-    /// hears a release anywhere.
+    /// hears a release anywhere. The pointer is a hand over a node with a press or click handler.
     PointerHandler on_press, on_release, on_click, on_right_press, on_over, on_out;
 
 protected:
@@ -185,7 +183,6 @@ private:
     std::optional<QSizeF> final_scale_;
     bool is_mask_ = false;
     bool pointer_transparent_ = false;
-    bool hand_pointer_ = false;
 
     Art art_;
     std::optional<QRectF> clip_box_;

@@ -29,7 +29,7 @@ bool Pointer::over_control() const
         // A screen's root listens for presses anywhere, which does not make it a control.
         if (!node || node->parent() == &stage_.root())
             return false;
-        return node->hand_pointer_ || node->on_press || node->on_click;
+        return node->on_press || node->on_click;
     });
 }
 

@@ -98,7 +98,7 @@ void ScrollPane::grip_at(QPointF point)
         if (beside_thumb)
             scroll_to((point.y() - thumb_length() / 2) * offset_per_thumb_point());
     } else {
-        grip_ = drag_enabled_ && max_offset() > 0 ? Grip::content : Grip::none;
+        grip_ = max_offset() > 0 ? Grip::content : Grip::none;
     }
     grip_y_ = point.y();
     grip_offset_ = offset_;

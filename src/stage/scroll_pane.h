@@ -17,7 +17,6 @@ public:
 
     double offset() const { return offset_; }
     void scroll_to(double offset);
-    void set_drag_enabled(bool enabled) { drag_enabled_ = enabled; }
     /// The bar is no longer seen, but still works.
     void make_bar_transparent() { thumb_.set_opacity(0); }
 
@@ -39,7 +38,6 @@ private:
     Node& bar_;
     double content_height_ = 0;
     double offset_ = 0;
-    bool drag_enabled_ = true;
     Grip grip_ = Grip::none;
     double grip_y_ = 0;
     double grip_offset_ = 0;

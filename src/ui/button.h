@@ -42,10 +42,6 @@ inline ButtonFrames off_on()
 {
     return two(Look::rest, Look::lit);
 }
-inline ButtonFrames active_inactive()
-{
-    return two(Look::rest, Look::dimmed);
-}
 inline ButtonFrames inactive_active()
 {
     return two(Look::dimmed, Look::rest);
@@ -86,7 +82,6 @@ public:
     void set_dimmed(bool dimmed);
     /// Gold whatever the frame, for a button whose frames do not tell.
     void set_lit(bool lit);
-    void set_caption(const QString& caption) { caption_.set_text(caption); }
     stage::TextField& caption() { return caption_; }
 
 protected:

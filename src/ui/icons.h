@@ -15,10 +15,8 @@ inline constexpr Icon box_empty{"box_empty"};
 inline constexpr Icon box_ticked{"box_ticked"};
 inline constexpr Icon calendar{"calendar"};
 inline constexpr Icon check{"check"};
-inline constexpr Icon clock{"clock"};
 inline constexpr Icon close{"close"};
 inline constexpr Icon coins{"coins"};
-inline constexpr Icon down{"down"};
 inline constexpr Icon eraser{"eraser"};
 inline constexpr Icon exit{"exit"};
 inline constexpr Icon gift{"gift"};
@@ -33,7 +31,6 @@ inline constexpr Icon minus{"minus"};
 inline constexpr Icon network{"network"};
 inline constexpr Icon plus{"plus"};
 inline constexpr Icon power{"power"};
-inline constexpr Icon printer{"printer"};
 inline constexpr Icon refresh{"refresh"};
 inline constexpr Icon repeat{"repeat"};
 inline constexpr Icon right{"right"};
@@ -46,8 +43,6 @@ inline constexpr Icon undo{"undo"};
 inline constexpr Icon up{"up"};
 inline constexpr Icon user{"user"};
 inline constexpr Icon warning{"warning"};
-inline constexpr Icon zoom_in{"zoom_in"};
-inline constexpr Icon zoom_out{"zoom_out"};
 } // namespace icon
 
 void draw_icon(QPainter& painter, Icon icon, const QRectF& box, const QBrush& ink = palette::ivory);

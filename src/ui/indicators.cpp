@@ -57,8 +57,7 @@ stage::Art dial_art(double radius, double share, bool warning)
 CountdownDial::CountdownDial(const DialDesign& design)
     : Clip(design.frames == DialDesign::Frames::none ? 1 : design.seconds + 1), design_(design),
       text_(add<stage::TextField>(design.text_name, {}, stage::centred(design.radius * 1.36, design.radius),
-                                  value_style(design.radius * 0.74))),
-      seconds_left_(design.seconds)
+                                  value_style(design.radius * 0.74)))
 {
     set_seconds_left(design.seconds);
     if (design.frames == DialDesign::Frames::seconds_left)
@@ -69,15 +68,8 @@ CountdownDial::CountdownDial(const DialDesign& design)
 
 void CountdownDial::set_seconds_left(int seconds)
 {
-    seconds_left_ = seconds;
     const double share = seconds / static_cast<double>(std::max(1, design_.seconds));
     set_art(dial_art(design_.radius, share, seconds > 0 && seconds <= design_.warning_from));
-}
-
-void CountdownDial::set_round_length(int seconds)
-{
-    design_.seconds = seconds;
-    set_seconds_left(seconds_left_);
 }
 
 ResultTile::ResultTile(TileDesign design)

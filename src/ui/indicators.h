@@ -31,14 +31,11 @@ public:
 
     /// Moves the ring, but neither the frame nor the text.
     void set_seconds_left(int seconds);
-    /// For a round whose length the server tells.
-    void set_round_length(int seconds);
     stage::TextField& text() { return text_; }
 
 private:
     DialDesign design_;
     stage::TextField& text_;
-    int seconds_left_;
 };
 
 /// The plate of a result, for a strip whose texts are its own. The newest wears a gold frame.

@@ -25,7 +25,6 @@ inline constexpr QColor slate{0x1a, 0x20, 0x29}; ///< The top of bars and panels
 inline constexpr QColor night{0x09, 0x0c, 0x11}; ///< Their bottom.
 inline constexpr QColor well{0x05, 0x07, 0x0a};
 inline constexpr QColor edge{0x3a, 0x43, 0x52};
-inline constexpr QColor green_baize{0x17, 0x78, 0x4a};
 
 } // namespace palette
 

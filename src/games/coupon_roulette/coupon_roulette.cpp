@@ -98,11 +98,10 @@ void CouponRoulette::play(const std::optional<stage::Sound>& sound)
 
 void CouponRoulette::arm_chips(bool armed)
 {
-    view_.chips->set_dimmed(!armed);
     if (armed)
-        view_.chips->arm(ui::ChipRack::Trigger::click, [this](int value) { coin_select_fn(value); });
+        view_.arm_chips([this](int value) { coin_select_fn(value); });
     else
-        view_.chips->disarm();
+        view_.arm_chips({});
 }
 
 void CouponRoulette::coin_select_fn(int value)
@@ -195,8 +194,7 @@ void CouponRoulette::show_stakes()
     count_up_.finish();
     stakes_moved_since_take_ = true;
     view_.board->show_stakes(stakes_.values());
-    view_.total_bet_txt->set_text(net::plain(sfs_global_.total_bet));
-    view_.balance_txt->set_text(net::two_decimals(sfs_global_.player_credit));
+    view_.show_totals(sfs_global_);
 }
 
 // The coupon

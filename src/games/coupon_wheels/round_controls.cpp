@@ -1,6 +1,5 @@
 #include "games/coupon_wheels/round_controls.h"
 
-#include "net/numbers.h"
 #include "ui/paint.h"
 
 namespace quelmarin::games::coupon_wheels {
@@ -32,27 +31,6 @@ void BlinkingClock::set_offset(QPointF offset)
 {
     for (const auto& part : children())
         part->set_position(offset);
-}
-
-void RoundControls::show_totals(const session::global& record) const
-{
-    total_bet_txt->set_text(net::plain(record.total_bet));
-    balance_txt->set_text(net::two_decimals(record.player_credit));
-}
-
-void RoundControls::show_betting(bool open) const
-{
-    betting_state->set_text(open ? "Place your bets" : "Betting is closed");
-    betting_state->set_colour(open ? ui::palette::win : ui::palette::ivory);
-}
-
-void RoundControls::arm_chips(const std::function<void(int)>& on_choice) const
-{
-    chips->set_dimmed(!on_choice);
-    if (on_choice)
-        chips->arm(ui::ChipRack::Trigger::click, on_choice);
-    else
-        chips->disarm();
 }
 
 ui::ButtonDesign round_button(const QString& caption, ui::Look idle)

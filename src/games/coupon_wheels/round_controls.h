@@ -1,8 +1,6 @@
 #pragma once
 
-#include "session/global.h"
-#include "ui/button.h"
-#include "ui/chips.h"
+#include "games/coupon_roulette/round/coupon_controls.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
 
@@ -22,23 +20,8 @@ private:
 };
 
 /// What each of the wheel games shows of its coupon round.
-struct RoundControls {
-    void show_totals(const session::global& record) const;
-    void show_betting(bool open) const;
-    /// Without a handler the chips take no clicks, and look it.
-    void arm_chips(const std::function<void(int value)>& on_choice) const;
-
-    stage::TextField* info_txt = nullptr;
-    stage::TextField* total_bet_txt = nullptr;
-    stage::TextField* total_won_txt = nullptr;
-    stage::TextField* balance_txt = nullptr;
-    stage::TextField* betting_state = nullptr;
+struct RoundControls : CouponControls {
     BlinkingClock* time_blink = nullptr;
-    ui::ChipRack* chips = nullptr;
-    ui::Button* exit_btn = nullptr;
-    ui::Button* previous_btn = nullptr;
-    ui::Button* bet_ok_btn = nullptr;
-    ui::Button* take_btn = nullptr;
 };
 
 /// Looks `idle` on frame 1, and pulses while it plays.

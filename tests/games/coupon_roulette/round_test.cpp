@@ -132,7 +132,7 @@ TEST(CouponRound, EveryFailureHasItsOutcome)
 
 TEST(CouponRound, AResultWithoutAPocketEndsTheSession)
 {
-    for (const QJsonValue& number : QJsonArray{37, -1, 4.5, "red", 1e300}) {
+    for (const QJsonValue number : QJsonArray{37, -1, 4.5, "red", 1e300}) {
         TableRig rig(single_zero_table, {{"game_counter", 57}});
         rig.reply(poll, result(0, 0, {{"win_number", number}}));
         EXPECT_EQ(rig.screen(), login_screen);

@@ -26,7 +26,8 @@ TEST(DigitSpin, LocksTheWheelsInTurnOnEveryResult)
 {
     for (int result = 0; result < digits::result_count; ++result) {
         digits::Spin spin(result, {1, 1, 1});
-        const digits::Angles rest{-36.0 * (result / 100), -36.0 * (result / 10 % 10), -36.0 * (result % 10)};
+        const int hundreds = result / 100;
+        const digits::Angles rest{-36.0 * hundreds, -36.0 * (result / 10 % 10), -36.0 * (result % 10)};
         std::array<int, 3> last_astir{};
         for (int frame = 1; spin.step(); ++frame) {
             for (std::size_t wheel = 0; wheel < rest.size(); ++wheel)

@@ -68,8 +68,8 @@ public:
 private:
     QPointF centre(int number) const
     {
-        if (!is_zero(number))
-            return {(number - 1) / 3 + 0.5, 2.5 - (number - 1) % 3};
+        if (const int street = (number - 1) / 3; !is_zero(number))
+            return {street + 0.5, 2.5 - (number - 1) % 3};
         if (!two_zeros_)
             return {-zero_ / 2, 1.5};
         return {-zero_ / 2, number == 0 ? 2.25 : 0.75};

@@ -26,20 +26,11 @@ void TableView::show_last_result(int number) const
     last_result->set_result(QString::fromStdString(label_of(number)), paint_of(number));
 }
 
-void TableView::show_betting(bool open) const
-{
-    betting_state->set_text(open ? "Place your bets" : "Betting is closed");
-    betting_state->set_colour(open ? ui::palette::win : ui::palette::ivory);
-}
-
 void TableView::add_top_bar(stage::Node& root, const QString& title, const QString& prefix,
                             const QString& balance_name, const QString& player)
 {
     auto& bar = root.add<ui::TopBar>({}, {}, title);
-    exit_btn = &bar.add_home(prefix + "exit_btn");
-    balance_txt = &bar.add_readout(balance_name, "BALANCE", 178, ui::palette::gold);
-    total_won_txt = &bar.add_readout(prefix + "total_won_txt", "WON", 140, ui::palette::win);
-    total_bet_txt = &bar.add_readout(prefix + "total_bet_txt", "TOTAL BET", 140);
+    fill_top_bar(bar, prefix, balance_name);
     bar.add_readout("player_name_txt", "PLAYER", 190).set_text(player);
 }
 

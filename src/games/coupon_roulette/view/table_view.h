@@ -1,10 +1,10 @@
 #pragma once
 
+#include "games/coupon_roulette/round/coupon_controls.h"
 #include "games/coupon_roulette/view/board_view.h"
 #include "games/coupon_roulette/view/wheel_view.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
-#include "ui/table.h"
 
 namespace quelmarin::games::roulette {
 
@@ -19,22 +19,11 @@ private:
 };
 
 /// The nodes that both tables have. A table's own view adds them where it wants them.
-struct TableView {
+struct TableView : CouponControls {
     void show_last_result(int number) const;
-    void show_betting(bool open) const;
 
     BoardView* board = nullptr;
     WheelView* container = nullptr;
-    ui::ChipRack* chips = nullptr;
-    ui::Button* bet_ok_btn = nullptr;
-    ui::Button* take_btn = nullptr;
-    ui::Button* previous_btn = nullptr;
-    ui::Button* exit_btn = nullptr;
-    stage::TextField* info_txt = nullptr;
-    stage::TextField* total_bet_txt = nullptr;
-    stage::TextField* total_won_txt = nullptr;
-    stage::TextField* balance_txt = nullptr;
-    stage::TextField* betting_state = nullptr;
     ui::ResultTile* last_result = nullptr;
     GiftBox* giftBox = nullptr;
     ui::CoinShower* coins = nullptr;

@@ -123,10 +123,7 @@ ui::Button& TargetView::add_double_up(const QString& name) const
 void TargetView::add_bars(stage::Node& root, const QString& player)
 {
     auto& top = root.add<ui::TopBar>({}, {}, skin_.title);
-    exit_btn = &top.add_home(named("exit_btn"));
-    balance_txt = &top.add_readout(design_.balance_name, "BALANCE", 178, ui::palette::gold);
-    total_won_txt = &top.add_readout(named("total_won_txt"), "WON", 140, ui::palette::win);
-    total_bet_txt = &top.add_readout(named("total_bet_txt"), "TOTAL BET", 140);
+    fill_top_bar(top, design_.prefix, design_.balance_name);
     top.add_readout(design_.player_name, "PLAYER", 190).set_text(player);
 
     auto& bottom = root.add<ui::BottomBar>({});

@@ -101,7 +101,7 @@ void HistoryStrip::add_column(stage::Node& root)
 
 QString HistoryStrip::result_text(int position, double bonus) const
 {
-    const QString multiplier = bonus > 1 ? net::plain(bonus) + 'x' : QString();
+    QString multiplier = bonus > 1 ? net::plain(bonus) + 'x' : QString();
     if (skin_.style == Skin::Style::clockwork)
         return multiplier;
     return QString::number(position + 1) + (bonus > 1 ? " - " + multiplier : QString());

@@ -17,7 +17,8 @@ constexpr QPointF side_offset{0, 41};
 
 QPointF centre_of(std::size_t slot)
 {
-    return layout::history.center() + QPointF((static_cast<int>(slot) - history_length / 2) * pitch, 0);
+    return layout::history.center() +
+           QPointF((static_cast<int>(slot) - (history_length - 1) / 2.0) * pitch, 0);
 }
 
 stage::Art strip_art()

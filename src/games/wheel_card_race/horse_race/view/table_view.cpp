@@ -117,7 +117,7 @@ void BetBox::set_stake(double stake)
     goto_and_stop(staked ? 2 : 1);
     bet_txt_.set_text(staked ? net::plain(stake) : QString());
     if (staked)
-        chip_.set_art(ui::blank_chip_art(static_cast<int>(stake), 15));
+        chip_.set_art(ui::blank_chip_art(static_cast<int>(stake), 15.0));
 }
 
 HistoryPanel::HistoryPanel() : Node(ui::panel_art(history_box, 12))
@@ -155,7 +155,7 @@ GameInProgress::GameInProgress() : Node(in_progress_art())
     horseRide.decorate(ground_shadow_art(scale));
     for (const auto& [name, figure] : {std::pair{"horse", Figure::horse}, {"man", Figure::rider}})
         figures_.push_back(&horseRide.add<Stride>(
-            name, {}, [figure](int pose) { return figure_art(figure, 0, pose, scale); }));
+            name, {}, [figure = figure](int pose) { return figure_art(figure, 0, pose, scale); }));
     hide();
 }
 
