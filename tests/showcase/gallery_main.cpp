@@ -2,8 +2,31 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 
-/// Writes a picture of every screen into a folder.
+namespace {
+
+QImage contact_sheet(const std::vector<QImage>& pictures)
+{
+    constexpr int columns = 3;
+    constexpr QSize cell{546, 307};
+    constexpr int gap = 6;
+    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+    QImage sheet(columns * (cell.width() + gap) + gap, rows * (cell.height() + gap) + gap,
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    for (int index = 0; index < std::ssize(pictures); ++index)
+        painter.drawImage(gap + index % columns * (cell.width() + gap),
+                          gap + index / columns * (cell.height() + gap),
+                          pictures[index].scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    return sheet;
+}
+
+} // namespace
+
+/// Writes a picture of every screen into a folder, and all that follow the start-up on one sheet.
 int main(int argc, char** argv)
 {
     using namespace quelmarin;
@@ -16,9 +39,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    int taken = 0;
+    std::vector<QImage> taken;
     const auto take = [&](support::Rig& rig, const QString& name) {
-        rig.shot(QString("%1/%2-%3.png").arg(folder).arg(++taken, 2, 10, QChar('0')).arg(name));
+        taken.push_back(rig.stage().snapshot(stage::area));
+        rig.shot(QString("%1/%2-%3.png").arg(folder).arg(taken.size(), 2, 10, QChar('0')).arg(name));
     };
 
     support::Rig unanswered;
@@ -35,4 +59,6 @@ int main(int argc, char** argv)
         rig.wait(scene.picture_after);
         take(rig, scene.name);
     }
+    taken.erase(taken.begin());
+    return contact_sheet(taken).save(folder + "/sheet.jpg", nullptr, 80) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -67,6 +67,7 @@ void place_stakes(support::Rig& rig, const Scene& scene)
         // Boards that zoom need a moment to come to rest.
         rig.wait(600ms);
     }
+    rig.stage().pointer_leave();
 }
 
 } // namespace quelmarin::showcase

@@ -140,7 +140,7 @@ const DoubleZeroView::Layout DoubleZeroView::zoomed{
     .table_scale = {0.95, 1.25},
     .cloth = {26, 308, 1314, 346},
     .chip_scale = 1,
-    .state_ribbon = {677, 268},
+    .state_ribbon = {250, 283},
     .cancel_bet = {505.2, 691.2},
     .cancel_spc = {884.95, 691.2},
     .bet_ok = {1150.95, 270.4},

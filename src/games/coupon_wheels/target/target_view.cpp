@@ -95,8 +95,8 @@ void TargetView::add_board(stage::Node& root)
     root.decorate(ui::inlay_art(board_box, 18));
     constexpr int columns = 5;
     for (int number = 0; number < number_count; ++number) {
-        const QPointF centre =
-            board_box.topLeft() + QPointF(85 + 150 * (number % columns), 76 + 162 * (number / columns));
+        const int row = number / columns;
+        const QPointF centre = board_box.topLeft() + QPointF(85 + 150 * (number % columns), 76 + 162 * row);
         positions[number] =
             &root.add<Position>(named("bet%1").arg(number), centre, number, skin_.colour_of(number));
         bet_txt_[number] =
