@@ -93,7 +93,7 @@ std::vector<Shape> spot_shapes()
     append_half(cells, cells_in_left_bend, QTransform().rotate(180));
 
     std::vector<int> order = roulette::EuropeanBoard().wheel_order;
-    std::ranges::rotate(order, std::ranges::find(order, first_number));
+    std::rotate(order.begin(), std::ranges::find(order, first_number), order.end());
     std::vector<Shape> shapes(number_count);
     for (std::size_t i = 0; i < order.size(); ++i)
         shapes[static_cast<std::size_t>(order[i])] = cells[i];
