@@ -28,7 +28,7 @@ struct PointerEvent {
     QPointF position; ///< On the stage.
     double notches = 0;
     bool bubbles = true;     ///< Clear it to keep the event from the node's ancestors.
-    bool ends_click = false; ///< Set it on a drag to keep the release from being a click.
+    bool ends_click = false; ///< Set it on a press or a drag to keep the release from being a click.
 };
 
 struct KeyEvent {

@@ -51,7 +51,8 @@ void Pointer::press()
 {
     pressed_ = path_under_pointer();
     may_click_ = true;
-    bubble(pressed_, {Kind::press, position_});
+    if (bubble(pressed_, {Kind::press, position_}).ends_click)
+        may_click_ = false;
 }
 
 void Pointer::release()

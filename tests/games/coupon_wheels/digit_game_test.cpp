@@ -64,6 +64,16 @@ TEST(DigitGame, AnEnlargedBoardIsEasyToHitAndHidesNoCell)
     }
 }
 
+TEST(DigitGame, ABoardThatComesHomeUnderThePointerStaysHome)
+{
+    DigitRig rig;
+    rig.click("single_base");
+    const stage::Node& done = rig.node("single_base.tripple_click");
+    const QRectF box = done.stage_transform().mapRect(done.hit_bounds());
+    rig.click(QPointF(box.center().x(), box.bottom() - 2));
+    EXPECT_EQ(rig.node("single_base").position(), QPointF(685, 575));
+}
+
 TEST(DigitGame, RowsColumnsAndPagesGoOutAtTheirWireIndex)
 {
     DigitRig rig({{"balance", 235}});
@@ -143,8 +153,10 @@ TEST(DigitGame, ShowsAWinAndHoldsItUntilItIsTaken)
     EXPECT_TRUE(rig.visible("double_window.point_7.frm3"));
     EXPECT_EQ(rig.text("double_hst_0") + '/' + rig.text("tripple_hst_1"), "07/000");
     EXPECT_EQ(rig.node("wheel_base").scale_x(), 3);
+    EXPECT_TRUE(rig.point("tripple_fun_coin_50")) << "it lies under the zoomed wheels";
 
     rig.wait(80s);
+    EXPECT_TRUE(rig.point("main_txt"));
     EXPECT_FALSE(rig.visible("wheel_bg"));
     EXPECT_EQ(rig.info(), "Please Take the Winning Points");
     EXPECT_EQ(rig.requests("take_win").size(), 1U);

@@ -13,7 +13,7 @@ TEST(TargetWheel, PlaysAWinningRound)
     rig.stake(5, 3);
     rig.click("fortune_bet_ok_btn");
     EXPECT_EQ(rig.info(), "Place a Minimum Bet of 10");
-    rig.stake(5, 9);
+    rig.click("fortune_bet9.bet_txt9");
     rig.buy();
     const support::Request buy = rig.request("take_buy_coupon");
     EXPECT_EQ(buy["bet_values"], "[0,0,0,5,0,0,0,0,0,5]");

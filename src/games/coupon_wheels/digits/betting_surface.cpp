@@ -22,7 +22,9 @@ void BettingSurface::attach_controls(BoardView& board)
 {
     board.cancel_bet->on_press = [this, &board] { bet_canceling_fn(board); };
     board.cancel_spc->on_press = [this] { specific_bet_canceling(); };
-    board.zoom_out->on_press = [this] {
+    board.zoom_out->on_press = [this](stage::PointerEvent& press) {
+        // The board may come home under the pointer, where a click would enlarge it again.
+        press.ends_click = true;
         remove_betting_tripple_fn();
         arm_enlarging(true);
     };

@@ -101,7 +101,6 @@ void draw_wheels_emblem(QPainter& painter)
 WheelsView::WheelsView(stage::Node& home_layer, stage::Node& front_layer)
     : home_layer_(home_layer), front_layer_(front_layer), wheel_bg_(&add("wheel_bg", {}, backdrop_art()))
 {
-    set_pointer_transparent(true);
     set_scale(rest_scale);
     wheel_bg_->hide();
     decorate(ui::wheel_rim_art(face_radius, rim_width));
@@ -161,6 +160,7 @@ void WheelsView::rest_on(int result)
 void WheelsView::zoom_in(stage::Tweens& tweens)
 {
     wheel_bg_->show();
+    set_pointer_transparent(true);
     come_to_front();
     tweens.cancel(*this);
     tweens.start(*this, zoom_length, {.scale_x = zoomed_scale, .scale_y = zoomed_scale});
@@ -170,6 +170,7 @@ void WheelsView::zoom_out(stage::Tweens& tweens)
 {
     const auto wheel_bg_invisible_fn = [this] {
         wheel_bg_->hide();
+        set_pointer_transparent(false);
         move_into(home_layer_);
     };
     tweens.start(*this, zoom_length,

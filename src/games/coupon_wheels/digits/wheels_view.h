@@ -10,8 +10,8 @@ namespace quelmarin::games::coupon_wheels::digits {
 /// The three wheels as one still picture, for the lobby.
 void draw_wheels_emblem(QPainter& painter);
 
-/// Three rings around one hub: hundreds outside, units inside. They let the pointer through, since
-/// zoomed they lie over controls that go on working.
+/// Three rings around one hub: hundreds outside, units inside. Zoomed, they let the pointer through,
+/// since they then lie over controls that go on working.
 class WheelsView : public stage::Node {
 public:
     /// Add it to `home_layer`, which is a child of `front_layer` at the origin.

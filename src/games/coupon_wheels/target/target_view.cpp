@@ -99,10 +99,8 @@ void TargetView::add_board(stage::Node& root)
         const QPointF centre = board_box.topLeft() + QPointF(85 + 150 * (number % columns), 76 + 162 * row);
         positions[number] =
             &root.add<Position>(named("bet%1").arg(number), centre, number, skin_.colour_of(number));
-        bet_txt_[number] =
-            &ui::add_text(root, QStringLiteral("bet_txt%1").arg(number),
-                          Position::stake_box.translated(centre), ui::value_style(21, ui::palette::gold));
-        bet_txt_[number]->set_pointer_transparent(true);
+        bet_txt_[number] = &ui::add_text(*positions[number], QStringLiteral("bet_txt%1").arg(number),
+                                         Position::stake_box, ui::value_style(21, ui::palette::gold));
     }
 
     root.decorate(ui::label_art({board_box.left() + 6, edit_row - 12, 200, 24},
