@@ -31,7 +31,9 @@ std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load, co
 CouponRoulette::CouponRoulette(session::Visit& visit, const TableRules& rules, const TableView& view)
     : visit_(visit), sfs_global_(visit.sfs_global), board_(rules.wheel().board),
       stakes_(board_.size(), purse_of(sfs_global_)),
-      flow_(visit, {.game_code = rules.game_code, .last_result = board_.last_result()}, *this),
+      flow_(visit,
+            {.game_code = rules.game_code, .last_result = board_.last_result(), .prize_needs_history = true},
+            *this),
       stops_on_leaving_(board_.size()), rules_(rules), view_(view), hold_(visit.stage, hold_period),
       count_up_(visit.clock, count_up_period, *view.balance_txt, *view.total_won_txt),
       spin_frame_(visit.clock)

@@ -38,6 +38,7 @@ TEST(WheelRound, EachFailureLeadsWhereItShould)
         {"take_prize_take", expired, 1, login_screen, login_screen},
         {"take_prize_take", refused, 1, lobby_screen, lobby_screen},
         {"take_prize_take", unclear, 1, stays, lobby_screen},
+        {"take_prize_take", R"({"success": true, "balance": 5, "last_win_number": 1})", 1, stays, stays},
         {"time_adj", expired, 1, login_screen, stays},
         {"time_adj", refused, 1, lobby_screen, stays},
         {"time_adj", garbled, 1, login_screen, login_screen},
@@ -65,6 +66,16 @@ TEST(WheelRound, EachFailureLeadsWhereItShould)
             const int wanted = game.code == digit_game.code ? test.from_digits : test.from_target;
             EXPECT_EQ(rig.screen(), wanted == stays ? game.screen : wanted);
         }
+    }
+}
+
+TEST(WheelRound, AWinThatIsNoAmountFailsTheWinCheck)
+{
+    for (const Game& game : {variant, digit_game}) {
+        WheelRig rig(game, {{"game_counter", 25}});
+        rig.wait_for_request("take_win");
+        rig.reply_raw("take_win", R"({"success": true, "win_number": 1, "total_coupon_amount": "much"})");
+        EXPECT_EQ(rig.screen(), lobby_screen);
     }
 }
 

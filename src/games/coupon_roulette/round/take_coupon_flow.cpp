@@ -169,11 +169,14 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
     // Without a coupon there is nothing to report. With one, silence must not pass for a loss.
     const net::Json amount = reply["total_coupon_amount"];
     const auto won = amount.missing() && unsent() ? 0.0 : amount.amount();
-    if (!number || !won)
+    if (!number)
         return visit_.go_to_login();
-    const CouponResult result{*number, *won, reply["bonus"].number().value_or(1)};
+    // A win that is no amount agrees with no board.
+    const CouponResult result{*number, won.value_or(session::no_number), reply["bonus"].number().value_or(1)};
     if (!game_.agrees_with(result))
         return visit_.go_to_lobby();
+    if (!won)
+        return visit_.go_to_login();
 
     result_ = result;
     read_histories(reply);
@@ -213,7 +216,7 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
 
     const auto balance = reply["balance"].number();
     const auto last_number = reply["last_win_number"].integer(0, terms_.last_result);
-    if (!balance || !last_number || !reply[terms_.histories.front().key].list())
+    if (!balance || !last_number || (terms_.prize_needs_history && !reply["history_number"].list()))
         return visit_.go_to_login();
 
     sfs_global_.player_credit = *balance;

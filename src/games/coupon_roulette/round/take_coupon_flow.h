@@ -17,8 +17,10 @@ inline constexpr int result_poll = 5;
 struct CouponTerms {
     QString game_code;
     int last_result = 0; ///< The results are 0 to this.
-    /// The lists that the result and the prize reply bring. A prize reply must have the first.
+    /// The lists that the result and the prize reply bring.
     std::vector<session::HistoryKey> histories{{"history_number", &session::global::history_winNo}};
+    /// A prize reply without the results cannot be used. Otherwise the old ones stay on show.
+    bool prize_needs_history = false;
     /// A prize reply that neither grants nor refuses leaves the win waiting. Otherwise it is a refusal.
     bool waits_on_unclear_prize = true;
     /// The resync ignores `success`, and also restarts a countdown that agrees with the server.
