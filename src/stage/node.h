@@ -166,6 +166,7 @@ private:
         QSizeF pixel_scale;
         QPainterPath ring;   ///< Holds all the paint of a large turning picture; otherwise empty.
         bool turned = false; ///< It has been seen at an angle, and probably will be again.
+        bool pinned = false; ///< It was painted ahead, and keeps its pixels off the stage too.
     };
 
     QString name_;

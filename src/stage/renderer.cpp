@@ -122,7 +122,10 @@ void Renderer::work_ahead()
     for (double done = 0; done < work_ahead_per_frame && !to_paint_ahead_.empty();
          to_paint_ahead_.pop_front()) {
         Node* node = to_paint_ahead_.front().get();
-        if (!node || !node->art_.draw || !node->painted_.pixels.isNull())
+        if (!node || !node->art_.draw)
+            continue;
+        node->painted_.pinned = true;
+        if (!node->painted_.pixels.isNull())
             continue;
         node->painted_.transform = node->stage_transform() * root_.painted_.transform;
         refresh_pixels(*node, false);
@@ -158,7 +161,7 @@ void Renderer::place(Node& node, const QTransform& outer, QRect clip, bool outer
             painted.own = pixels_within(reach.adjusted(-spill, -spill, spill, spill), clip);
         }
         // A long list would otherwise keep the pixels of every row that ever scrolled by.
-        if (painted.own.isEmpty())
+        if (painted.own.isEmpty() && !painted.pinned)
             painted.pixels = {};
         painted.all = painted.own;
         for (const auto& child : node.children_) {

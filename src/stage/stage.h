@@ -38,7 +38,7 @@ public:
     QImage snapshot(const QRectF& part);
 
     /// Draws the pictures of a node and its descendants, hidden or not, a few with each of the coming
-    /// frames, so that showing them all at once later does not stutter.
+    /// frames, so that showing them all at once later does not stutter. They keep their pixels from then on.
     void paint_ahead(Node& node);
 
     /// Hears every key first.

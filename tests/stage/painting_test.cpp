@@ -122,6 +122,11 @@ TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
     scene.show();
     stage.render(full * 2);
     EXPECT_EQ(drawn, 1);
+    for (const double x : {5000, 0}) {
+        scene.set_x(x);
+        stage.render(full * 2);
+    }
+    EXPECT_EQ(drawn, 1) << "also after it has left the stage and come back";
 }
 
 TEST_F(Painting, AZoomDrawsItsPicturesOnceAndForItsEnd)
