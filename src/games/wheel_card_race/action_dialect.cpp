@@ -109,7 +109,7 @@ std::optional<RaceResult> read_race_result(const net::Json& message)
     if (!win_no || !win_amount || !message["history"].list())
         return std::nullopt;
 
-    RaceResult result{*win_no, *win_amount, read_results(message["history"], horses)};
+    RaceResult result{*win_no, *win_amount};
     for (int horse = 0; horse < RaceResult::horse_count; ++horse) {
         if (!read_legs(message["pos" + QString::number(horse)], result.pos[horse]))
             return std::nullopt;

@@ -43,14 +43,13 @@ struct SpinResult {
     double win_amount = 0;
 };
 
-/// The horse race's "angle_no".
+/// The horse race's "angle_no". Its history is not kept: the next round's message brings it again.
 struct RaceResult {
     static constexpr int horse_count = 10;
     static constexpr int leg_count = 5;
 
     int win_no = 0;
     double win_amount = 0;
-    Results history;
     /// By horse, where it is at the end of each leg.
     std::array<std::array<double, leg_count>, horse_count> pos{};
 };

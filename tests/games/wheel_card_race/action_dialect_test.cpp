@@ -35,7 +35,6 @@ TEST(ActionDialect, ARaceResultNeedsAWinnerAndFiveLegsForEveryHorse)
     const auto result = read(message);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->pos[7][4], 407);
-    EXPECT_EQ(result->history, Results({std::nullopt, 9}));
     EXPECT_FALSE(read(with(message, {{"win_no", 10}})));
     EXPECT_FALSE(read(with(message, {{"pos9", QJsonArray{1, 2, 3, 4}}})));
     EXPECT_FALSE(read(with(message, {{"pos0", QJsonArray{1, 2, "far", 4, 5}}})));

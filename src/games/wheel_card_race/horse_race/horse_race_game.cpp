@@ -20,9 +20,9 @@ session::GameModule game_module()
 
 HorseRaceGame::HorseRaceGame(session::Visit& visit)
     : visit_(visit), sfs_global_(visit.sfs_global), view_(visit.root, visit.clock, sfs_global_.game_summary),
-      table_(visit, view_), race_(visit, view_.race,
-                                  {.plan = [this] { return race_plan(); },
-                                   .on_winner_shown = [this](double win) { show_win(win); }}),
+      table_(visit, view_),
+      race_(visit, view_.race,
+            {.plan = [this] { return race_plan(); }, .on_winner_shown = [this] { winner_shown(); }}),
       round_(visit,
              {.balance = {.game_code = "G-17"},
               .port = sfs_global_.sfs_horse_server_port,
@@ -35,7 +35,7 @@ HorseRaceGame::HorseRaceGame(session::Visit& visit)
     session::display_common_hud_txts(sfs_global_, view_.player_name_txt, view_.player_credit_txt);
     sfs_global_.game_started = false;
     sfs_global_.win_amount = 0;
-    view_.totalWon_txt.set_text(net::two_decimals(0));
+    show_win();
     view_.show_time(0);
     for (ui::Button* button : {&view_.close_btn, &view_.close_btn1, &view_.close_btn2})
         button->on_press = [this] { close_fn(); };
@@ -93,7 +93,7 @@ void HorseRaceGame::enableEvents_fn()
 {
     sfs_global_.game_started = true;
     view_.gameinProgress.dismiss();
-    view_.totalWon_txt.set_text(net::two_decimals(0));
+    show_win();
     race_.init_horse_items();
     table_.open();
 }
@@ -119,6 +119,9 @@ void HorseRaceGame::cut_off()
 {
     disableEvents_fn();
     round_.close_bets();
+    // If betting never opened, the stakes on the table are the last race's.
+    if (sfs_global_.total_bet != round_.total_in_play())
+        view_.state_txt.set_text("No bet in this race");
     std::ranges::copy(round_.stakes_in_play(), selected_horses_.begin());
     action_dialect::send_race_bets(round_.socket(), sfs_global_, selected_horses_);
     table_.stakes().remember();
@@ -137,16 +140,22 @@ std::optional<Race::Plan> HorseRaceGame::race_plan()
         return std::nullopt;
     }
     // Only here are both the stakes and the result final, however early or often the result came.
+    sfs_global_.win_amount = result_->win_amount;
     if (const double total = std::accumulate(selected_horses_.begin(), selected_horses_.end(), 0.0);
         total > 0)
         sfs_global_.game_summary.push_back({net::plain(sfs_global_.game_count), total, result_->win_amount});
     return Race::Plan{*result_, selected_horses_};
 }
 
-void HorseRaceGame::show_win(double win_amount)
+void HorseRaceGame::winner_shown()
 {
-    view_.totalWon_txt.set_text(net::two_decimals(win_amount));
+    show_win();
     restart_.start_once(restart_delay, [this] { Restart_Game(); });
+}
+
+void HorseRaceGame::show_win()
+{
+    view_.totalWon_txt.set_text(net::two_decimals(sfs_global_.win_amount));
 }
 
 void HorseRaceGame::Restart_Game()
@@ -163,6 +172,7 @@ void HorseRaceGame::forget_race()
     gamestarted_ = racing_ = false;
     result_.reset();
     selected_horses_ = {};
+    sfs_global_.win_amount = 0;
 }
 
 void HorseRaceGame::closing()

@@ -25,7 +25,8 @@ private:
     void cut_off();
     void completeTimer_fn();
     std::optional<Race::Plan> race_plan();
-    void show_win(double win_amount);
+    void winner_shown();
+    void show_win();
     void Restart_Game();
     void forget_race();
 

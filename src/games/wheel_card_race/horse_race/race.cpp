@@ -26,6 +26,11 @@ Race::Race(session::Visit& visit, RaceView& view, Handlers handlers)
     sideView_.set_script(timeline::off, [this] { start_race_fn(); });
     sideView_.set_script(timeline::finish, [this] { completeAllHorse_fn(); });
     init_horse_items();
+
+    // While the player bets. The large pictures come first, since the rest may run over into the race.
+    visit.stage.paint_ahead(view.scoreBoard);
+    visit.stage.paint_ahead(view.SnapBg);
+    sideView_.paint_ahead();
 }
 
 void Race::init_horse_items()
@@ -124,7 +129,7 @@ void Race::completeAllHorse_fn()
     visit_.sounds.play(snd_hrse_camera);
     visit_.sounds.play(snd_hrse_raceWon);
     view_.pointer_winner.point_at(plan_.result.win_no);
-    view_.SnapBg.set_win(plan_.result.win_amount);
+    view_.SnapBg.set_win(visit_.sfs_global.win_amount);
     // The scoreboard lies outside the photo, so it need not be hidden for it.
     view_.SnapBg.set_photo(visit_.stage.snapshot(photo_area));
     scoreBoardTimer_.stop();
@@ -143,7 +148,7 @@ void Race::complete_game()
     for (int horse = 0; horse < horse_count; ++horse)
         sideView_.horse(horse).halt();
     view_.SnapBg.present(plan_.result.win_no);
-    handlers_.on_winner_shown(plan_.result.win_amount);
+    handlers_.on_winner_shown();
 }
 
 void Race::cancel_tweens()

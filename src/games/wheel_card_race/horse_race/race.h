@@ -17,7 +17,7 @@ public:
     struct Handlers {
         /// Asked once, shortly before the gates open. Without a plan the owner has to `stop` the race.
         std::function<std::optional<Plan>()> plan;
-        std::function<void(double win_amount)> on_winner_shown;
+        stage::Action on_winner_shown;
     };
 
     Race(session::Visit& visit, RaceView& view, Handlers handlers);

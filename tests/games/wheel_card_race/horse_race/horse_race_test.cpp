@@ -196,6 +196,7 @@ TEST(HorseRace, OnlyWatchesARaceThatIsUnderWay)
     Table rig;
     rig.join(0);
     EXPECT_TRUE(rig.playing("hrse_gameinProgress.horseRide.man"));
+    EXPECT_TRUE(rig.point("horseRide.horse") && rig.point("horseRide.man"));
     rig.push(angle_no(1));
     rig.wait(1min);
     EXPECT_FALSE(rig.visible("hrse_race_track"));
@@ -231,6 +232,7 @@ TEST(HorseRace, DoesNotResendStakesInARoundThatNeverOpened)
     rig.push(start_game);
     rig.wait_for("05");
     const QJsonObject bets = rig.sent().at(0);
+    EXPECT_EQ(rig.text("state_txt"), "No bet in this race");
     EXPECT_EQ(bets["total_bet"], 0);
     EXPECT_EQ(bets["bet_values"].toArray().at(3), 0);
     rig.push(angle_no(0));

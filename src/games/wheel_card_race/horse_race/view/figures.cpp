@@ -11,6 +11,7 @@ namespace {
 
 /// The view box that all the drawings share, in centimetres.
 constexpr QRectF figure_box{-185, -235, 380, 250};
+constexpr QRectF rider_box{-15, -225, 105, 90};
 constexpr QRectF cloth_box{-34, -153, 48, 40};
 constexpr QRectF spray_box{-200, -60, 150, 66};
 constexpr QRectF shadow_box{-135, -13, 280, 26};
@@ -136,9 +137,28 @@ stage::Art ground_shadow_art(double scale)
     return scaled_art(shadow_box, scale, "racehorse shadow", draw_ground_shadow);
 }
 
+QRectF figure_bounds(Figure figure, double scale)
+{
+    return scaled(figure == Figure::rider ? rider_box : figure_box, scale);
+}
+
+void draw_backdrop(QPainter& painter, const QRectF& box)
+{
+    constexpr int posts = 6;
+    const auto share_of = [&](double left, double top, double width, double height) {
+        return QRectF(box.left() + left * box.width(), box.top() + top * box.height(), width * box.width(),
+                      height * box.height());
+    };
+    ui::fill_box(painter, box, 8, sky_and_turf());
+    painter.fillRect(share_of(0, 0.52, 1, 0.11), ui::vertical_brush(QColor(0x8fc294), QColor(0x55985a)));
+    painter.fillRect(share_of(0, 0.565, 1, 0.014), Qt::white);
+    for (int post = 0; post < posts; ++post)
+        painter.fillRect(share_of((post + 0.5) / posts, 0.57, 0.008, 0.085), Qt::white);
+}
+
 void draw_portrait_card(QPainter& painter, int horse, const QRectF& box)
 {
-    ui::fill_box(painter, box, 8, sky_and_turf());
+    draw_backdrop(painter, box);
     draw_portrait(painter, horse, ui::grown(box, -3));
 }
 

@@ -27,8 +27,12 @@ stage::Art figure_art(Figure figure, int variant, int pose, double scale);
 /// What tells a horse from the others of its variant, and the turf that it kicks up.
 stage::Art saddle_cloth_art(int horse, int pose, double scale);
 stage::Art ground_shadow_art(double scale);
+/// Around the figure in all its poses.
+QRectF figure_bounds(Figure figure, double scale);
 
-/// A horse with its rider and its number, galloping between sky and turf.
+/// Sky, a hedge, the rail and turf, for a horse to gallop in front of.
+void draw_backdrop(QPainter& painter, const QRectF& box);
+/// A horse with its rider and its number, before the backdrop.
 void draw_portrait_card(QPainter& painter, int horse, const QRectF& box);
 
 /// That of its saddle cloth, which it wears wherever its number is shown.

@@ -186,7 +186,7 @@ void draw_near_rail(QPainter& painter)
 
 /// One layer of the course: a picture that repeats sideways.
 struct Strip {
-    const char* name;
+    const char* name; ///< Null for mere decoration.
     void (*draw_once)(QPainter&);
     double period;
     double top;
@@ -216,11 +216,11 @@ struct Strip {
 /// Back to front.
 constexpr std::array strips{
     Strip{"tree", draw_trees, trees_period, 150, horizon + 14, 0.1},
-    Strip{"", draw_stand, stands_period, 84, horizon + 14, 0.3},
-    Strip{"", draw_hedge, hedge_period, horizon - 1, turf_top + 1, 0.7},
-    Strip{"", draw_turf, turf_period, turf_top, stage::height + 1, 1, true},
-    Strip{"", draw_far_rail, hedge_period, 283, turf_top + 10, 1},
-    Strip{"", draw_near_rail, near_rail_period, 741, stage::height, 1.3},
+    Strip{nullptr, draw_stand, stands_period, 84, horizon + 14, 0.3},
+    Strip{nullptr, draw_hedge, hedge_period, horizon - 1, turf_top + 1, 0.7},
+    Strip{nullptr, draw_turf, turf_period, turf_top, stage::height + 1, 1, true},
+    Strip{nullptr, draw_far_rail, hedge_period, 283, turf_top + 10, 1},
+    Strip{nullptr, draw_near_rail, near_rail_period, 741, stage::height, 1.3},
 };
 
 void draw_winning_post(QPainter& painter, QPointF foot)
@@ -242,8 +242,10 @@ Racecourse::Racecourse()
     // Opaque down to the bottom, so that the table beneath is never painted during a race.
     : Node({.bounds = course_area, .draw = draw_sky, .opaque = true})
 {
-    for (const Strip& strip : strips)
-        layers_.push_back({&add(strip.name, {}, strip.art()), strip.period, strip.parallax});
+    for (const Strip& strip : strips) {
+        stage::Node& layer = strip.name ? add(strip.name, {}, strip.art()) : decorate(strip.art());
+        layers_.push_back({&layer, strip.period, strip.parallax});
+    }
 }
 
 void Racecourse::set_camera(double distance)

@@ -171,10 +171,8 @@ SideView::SideView(stage::Clock& clock)
     set_pose([this](int frame) { pose(frame); });
 }
 
-void SideView::entered_stage()
+void SideView::paint_ahead()
 {
-    Clip::entered_stage();
-    // While the player bets, so that the race opens and the field sets off without a stutter.
     for (stage::Node* scenery : std::initializer_list<stage::Node*>{&course_, &finishLine_, &flash_})
         stage()->paint_ahead(*scenery);
     for (Horse* horse : horses_)

@@ -12,8 +12,8 @@ public:
 
     explicit Horse(int index);
 
-    /// Back in its stall, standing.
     void paint_ahead();
+    /// Back in its stall, standing.
     void reset();
     void gallop();
     void halt();
@@ -44,9 +44,9 @@ public:
     explicit SideView(stage::Clock& clock);
 
     Horse& horse(int index) { return *horses_[index]; }
+    void paint_ahead();
 
 private:
-    void entered_stage() override;
     void pose(int frame);
     void travel();
     void place_camera();

@@ -80,11 +80,12 @@ stage::Art in_progress_art()
                 ui::fill_box(painter, cards_area, 11,
                              ui::vertical_brush(ui::palette::slate, ui::palette::night));
                 ui::draw_gold_frame(painter, cards_area, 12);
-                ui::draw_glow(painter, stage::centred(380, 150).translated(middle - QPointF(0, 56)), 75, 70,
-                              ui::faded(turf, 0.8));
-                stage::draw_text(painter, stage::centred(600, 56).translated(middle + QPointF(0, 118)),
+                const QRectF window = stage::centred(620, 286).translated(middle - QPointF(0, 54));
+                draw_backdrop(painter, window);
+                ui::draw_gold_frame(painter, window, 8);
+                stage::draw_text(painter, stage::centred(600, 56).translated(middle + QPointF(0, 132)),
                                  "Race in Progress", ui::title_style(42));
-                stage::draw_text(painter, stage::centred(600, 30).translated(middle + QPointF(0, 166)),
+                stage::draw_text(painter, stage::centred(600, 30).translated(middle + QPointF(0, 180)),
                                  "Betting opens with the next race.", ui::message_style(19));
             }};
 }
@@ -153,9 +154,11 @@ GameInProgress::GameInProgress() : Node(in_progress_art())
     constexpr double scale = 1.05;
     stage::Node& horseRide = add("horseRide", cards_area.center() + QPointF(0, 66));
     horseRide.decorate(ground_shadow_art(scale));
-    for (const auto& [name, figure] : {std::pair{"horse", Figure::horse}, {"man", Figure::rider}})
+    for (const auto& [name, figure] : {std::pair{"horse", Figure::horse}, {"man", Figure::rider}}) {
         figures_.push_back(&horseRide.add<Stride>(
             name, {}, [figure = figure](int pose) { return figure_art(figure, 0, pose, scale); }));
+        figures_.back()->set_hit_area(figure_bounds(figure, scale));
+    }
     hide();
 }
 
