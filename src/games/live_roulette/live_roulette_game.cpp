@@ -112,6 +112,7 @@ void LiveRouletteGame::check_enable()
 {
     if (stakes_sent_ || !readiness_.may_open(remTime_))
         return;
+    readiness_.opened();
     view_.Total_won_txt.clear();
     table_.addBetting_fn();
 }
@@ -151,17 +152,26 @@ void LiveRouletteGame::sendValues()
 {
     clear_win_line();
     readiness_.clear();
+    readiness_.closed();
     winNo_.reset();
+    // Until the wheel has shown the round of the last record, the board holds stakes that the server
+    // has played. A round that began meanwhile, as a late join may tell it, has none of its own.
+    const bool board_played = std::exchange(stakes_sent_, true);
+    const auto of_this_round = [board_played](std::vector<double> values) {
+        if (board_played)
+            std::ranges::fill(values, 0.0);
+        return net::json_array(values);
+    };
+    const std::span<const double> bets = table_.bet_values();
     socket_.send("values", {{"uid", sfs_global_.player_id},
                             {"uniqid", sfs_global_.game_count},
                             {"dev", sfs_global_.game_type},
-                            {"total_bet", sfs_global_.total_bet},
+                            {"total_bet", board_played ? 0 : sfs_global_.total_bet},
                             {"current_balance", sfs_global_.player_credit},
-                            {"bet_values", net::json_array(table_.bet_values())},
-                            {"win_values", net::json_array(table_.win_values())},
+                            {"bet_values", of_this_round({bets.begin(), bets.end()})},
+                            {"win_values", of_this_round(table_.win_values())},
                             {"agent_id", sfs_global_.game_agent},
                             {"stock_id", sfs_global_.game_stockey}});
-    stakes_sent_ = true;
     visit_.sounds.play(session::sound_bank::s2w_noMre_bets_snd);
     table_.removeBetting_fn();
     view_.show_prompt("No more bets");
@@ -176,8 +186,11 @@ void LiveRouletteGame::timerComplete_fn()
         refund_round();
         return;
     }
+    // A result is spun once. A countdown that a late join started may end after this spin, and
+    // must not show the same number a second time.
+    const int result = *std::exchange(winNo_, std::nullopt);
     table_.assignRebetValues_fn();
-    wheel_.rotateBall_fn(*winNo_, [this, result = *winNo_] { show_final_result(result); });
+    wheel_.rotateBall_fn(result, [this, result] { show_final_result(result); });
     show_home_and_refresh(false);
 }
 
@@ -278,6 +291,7 @@ void LiveRouletteGame::stop_playing()
     timer_.stop();
     // A balance that is still on its way must not open betting under an overlay.
     readiness_.clear();
+    readiness_.closed();
 }
 
 } // namespace quelmarin::games::live_roulette

@@ -26,6 +26,9 @@ void ActionRound::begin(Handlers handlers)
 void ActionRound::refresh_balance()
 {
     const auto on_refreshed = [this] {
+        // The server has not heard of the stakes on an open table yet, so its balance still holds them.
+        if (readiness_.open())
+            visit_.sfs_global.player_credit -= visit_.sfs_global.total_bet;
         handlers_.on_balance();
         open_betting_if_ready();
     };
@@ -38,6 +41,7 @@ void ActionRound::end()
     timer_.stop();
     // A balance that comes late must not open betting.
     readiness_.clear();
+    readiness_.closed();
 }
 
 void ActionRound::join(int time)
@@ -46,9 +50,7 @@ void ActionRound::join(int time)
     if (time <= 0)
         return;
     count_down(time);
-    // Opening again would sweep away stakes that are already off the balance.
-    if (!betting_open_)
-        open_betting_if_ready();
+    open_betting_if_ready();
 }
 
 void ActionRound::start()
@@ -63,7 +65,7 @@ void ActionRound::start()
 void ActionRound::close_bets(double least_total)
 {
     std::ranges::copy(stakes_.values(), in_play_.begin());
-    if (!std::exchange(betting_open_, false) || total_in_play() < least_total)
+    if (!readiness_.closed() || total_in_play() < least_total)
         std::ranges::fill(in_play_, 0);
     knows_stakes_in_play_ = true;
     if (total_in_play() > 0)
@@ -87,7 +89,7 @@ void ActionRound::open_betting_if_ready()
 {
     if (!readiness_.may_open(actual_time_))
         return;
-    betting_open_ = true;
+    readiness_.opened();
     handlers_.open_betting();
 }
 

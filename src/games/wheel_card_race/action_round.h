@@ -78,7 +78,6 @@ private:
     BettingReadiness readiness_;
     stage::Timer timer_;
     int actual_time_ = 0;
-    bool betting_open_ = false;
     bool knows_stakes_in_play_ = true;
     std::vector<double> in_play_;
 };

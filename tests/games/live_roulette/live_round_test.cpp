@@ -277,5 +277,50 @@ TEST(LiveRound, TheSpinShowsItsOwnResultAndPaysNoChipOfTheNextRound)
     EXPECT_EQ(record["current_balance"], 998);
 }
 
+TEST(LiveBalance, ABalanceThatComesLastOpensNoBettingAgain)
+{
+    LiveRig rig;
+    rig.accept();
+    rig.join(55);
+    rig.wait_for_request("port_init");
+    rig.say("start_timer");
+    rig.reply("port_init", balance_of(1000));
+    rig.click("pt5");
+    rig.sounds();
+
+    const QByteArray first_balance = net::json_text(balance_of(1000)).toUtf8();
+    rig.finish(rig.requests("port_init").front().id, platform::HttpResponse{200, first_balance});
+    EXPECT_TRUE(rig.sounds().isEmpty());
+    EXPECT_EQ(stake_on(rig, "pt5"), "2");
+    EXPECT_EQ(rig.credit(), 998);
+}
+
+TEST(LiveRound, AJoinThatComesAgainDuringTheSpinTurnsNoPlayedStakeIntoANewOne)
+{
+    // With 10 s left the close of bets falls within the spin; with 5 s left the countdown ends after it.
+    for (const int seconds_gone : {50, 55}) {
+        LiveRig rig;
+        rig.open_betting();
+        rig.click("pt5");
+        rig.record();
+        rig.roll(5);
+        rig.wait(7s);
+        rig.sounds();
+        rig.join(seconds_gone);
+        rig.wait_for_request("port_init");
+        EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
+        rig.reply("port_init", balance_of(1068));
+        rig.wait(20s);
+
+        for (const QJsonObject& record : rig.sent()) {
+            EXPECT_EQ(record["total_bet"], 0) << seconds_gone;
+            EXPECT_EQ(record["bet_values"].toArray(), net::json_array(std::vector<double>(197)));
+        }
+        EXPECT_FALSE(rig.sounds().contains("roul_wheel_start")) << seconds_gone;
+        EXPECT_EQ(rig.text("R_12") + "|" + rig.text("R_11"), "5|") << seconds_gone;
+        EXPECT_EQ(rig.credit(), 1068) << seconds_gone;
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::live_roulette

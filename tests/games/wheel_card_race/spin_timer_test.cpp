@@ -1,4 +1,5 @@
 #include "games/wheel_card_race/spin_table/looks.h"
+#include "net/json.h"
 #include "support/rig.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,29 @@ TEST(SpinTimer, ASecondAnswerToTheGreetingLeavesTheStakesAlone)
     rig.click("s2wproTimer_bet5");
     rig.push(initial_start(28));
     EXPECT_EQ(rig.text("s2wproTimer_bet5.bet_txt"), "5");
+}
+
+TEST(SpinTimer, AFirstBalanceThatComesLastOpensNoBettingAgain)
+{
+    Table rig;
+    rig.push(initial_start(3));
+    rig.push(angle_no(4));
+    rig.wait_for_request("port_init");
+    rig.balance(1000);
+    rig.push(start_game);
+    rig.click("s2wproTimer_bet1", 2);
+    rig.sounds();
+    rig.sent();
+
+    const QByteArray first_balance = net::json_text(granted({{"balance", 1000}, {"play_count", 7}})).toUtf8();
+    rig.finish(rig.requests("port_init").front().id, platform::HttpResponse{200, first_balance});
+    EXPECT_TRUE(rig.sounds().isEmpty());
+    EXPECT_EQ(rig.text("s2wproTimer_bet1.bet_txt"), "10");
+    EXPECT_EQ(rig.credit(), 990);
+    rig.wait_for("04");
+    const std::vector<QJsonObject> sent = rig.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["total_bet"], 10);
 }
 
 TEST(SpinTimer, DropsMessagesThatItCannotUse)

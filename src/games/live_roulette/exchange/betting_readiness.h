@@ -2,6 +2,8 @@
 
 #include "session/global.h"
 
+#include <utility>
+
 namespace quelmarin::games {
 
 /// The round's clock comes over the socket and the balance over HTTP, in either order. Betting may
@@ -26,14 +28,23 @@ public:
     void clear() { sfs_global_.sfs_data_received = sfs_global_.sfs_backend_received = false; }
 
     bool both_received() const { return sfs_global_.sfs_data_received && sfs_global_.sfs_backend_received; }
+    /// Betting opens once a round. A second opening would sweep the stakes off the table, though
+    /// they are already taken off the balance, and the round's cut-off would then send nothing.
     bool may_open(int seconds_left) const
     {
-        return both_received() && seconds_left >= window_.least && seconds_left <= window_.most;
+        return !open_ && both_received() && seconds_left >= window_.least && seconds_left <= window_.most;
     }
+    /// Betting has opened.
+    void opened() { open_ = true; }
+    /// Betting has closed. Tells whether it was open, that is, whether the stakes on the table are
+    /// this round's.
+    bool closed() { return std::exchange(open_, false); }
+    bool open() const { return open_; }
 
 private:
     session::global& sfs_global_;
     Window window_;
+    bool open_ = false;
 };
 
 } // namespace quelmarin::games

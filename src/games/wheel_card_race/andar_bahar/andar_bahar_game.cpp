@@ -119,10 +119,6 @@ bool AndarBaharGame::agrees_with_stakes(const action_dialect::DealResult& result
 
 void AndarBaharGame::take_balance()
 {
-    // After a round that the player only watched, betting can open before this reply. The server has
-    // not heard of the new stakes yet, so its balance still holds them.
-    if (betting_.open())
-        sfs_global_.player_credit -= sfs_global_.total_bet;
     betting_.show_totals();
 }
 

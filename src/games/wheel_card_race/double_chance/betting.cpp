@@ -34,9 +34,7 @@ Betting::Betting(session::global& record, TableView& view, GameSounds& sounds, c
 
 void Betting::enableListeners_fn()
 {
-    // Stakes that never went out are still the player's.
-    if (std::exchange(open_, true))
-        stakes_.take_back_all();
+    open_ = true;
     clearAll_fn();
 
     for (int position = 0; position < position_count; ++position)

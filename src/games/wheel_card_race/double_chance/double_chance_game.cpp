@@ -172,6 +172,7 @@ void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
     result_.reset();
     sfs_global_.win_amount = 0;
     readiness_.clear();
+    readiness_.opened();
     betting_.enableListeners_fn();
 }
 
@@ -200,7 +201,7 @@ void DoubleChanceGame::cut_off()
     if (betting_.open())
         readiness_.clear();
     // If betting never opened, whatever lies on the board has gone out before.
-    const bool staked_now = betting_.open() && sfs_global_.total_bet > 0;
+    const bool staked_now = readiness_.closed() && sfs_global_.total_bet > 0;
     betting_.disableListeners_fn();
     if (!staked_now)
         betting_.clearAll_fn();
@@ -297,6 +298,7 @@ void DoubleChanceGame::networkErrorDisplay_fn(stage::Node& overlay)
     winAnimationTimer_.stop();
     spin_.halt();
     betting_.disableListeners_fn();
+    readiness_.closed();
     view_.info_line.mark_closed();
     sounds_.stop_all();
 }

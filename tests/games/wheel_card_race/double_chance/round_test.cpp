@@ -160,9 +160,10 @@ TEST(DoubleChanceRound, StakesPlacedWhileAWatchedRoundEndsAreKeptAndPaidFor)
     EXPECT_EQ(rig.credit(), 990);
     EXPECT_EQ(rig.text("double_totalBet_txt"), "10");
 
-    // That balance lets a restarted round open again, which sweeps the board.
+    // A restarted round finds betting open, and leaves the board as it is.
     rig.push(start_timer);
-    EXPECT_EQ(rig.credit(), 1000);
+    EXPECT_EQ(rig.credit(), 990);
+    EXPECT_EQ(rig.text("double_totalBet_txt"), "10");
 }
 
 TEST(DoubleChanceRound, AfterALateJoinThePlayersOwnSpinIsNotCutShort)
