@@ -101,11 +101,13 @@ void AndarBaharGame::take_result(const action_dialect::DealResult& result)
         sfs_global_.game_summary.push_back({id, result.total_bet, result.win_amount});
     }
 
-    if (!agrees_with_stakes(result) || !ends_on_match(result.distributing_cards, result.winning_card_no)) {
+    std::vector<int> dealt = cards_to_deal(result.distributing_cards, result.winning_card_no);
+    if (!agrees_with_stakes(result) || dealt.empty()) {
         round_.give_up();
         return;
     }
     result_ = result;
+    result_->distributing_cards = std::move(dealt);
     deal_if_due();
 }
 

@@ -41,9 +41,12 @@ double winning_fn(std::span<const double> stakes, int house_card, Side winner)
     return winCheck_fn(stakes, house_card) + stakes[at] * win_value(at);
 }
 
-bool ends_on_match(std::span<const int> dealt, int house_card)
+std::vector<int> cards_to_deal(std::span<const int> cards, int house_card)
 {
-    return dealt.end() - std::ranges::find(dealt, rank_of(house_card), rank_of) == 1;
+    const auto match = std::ranges::find(cards, rank_of(house_card), rank_of);
+    if (match == cards.end())
+        return {};
+    return {cards.begin(), match + 1};
 }
 
 } // namespace quelmarin::games::wheel_card_race::andar_bahar

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace quelmarin::games::wheel_card_race::andar_bahar {
 
@@ -68,8 +69,9 @@ double winCheck_fn(std::span<const double> stakes, int house_card);
 /// The round's whole return. A server's win must equal it to the last bit, so the order of adding counts.
 double winning_fn(std::span<const double> stakes, int house_card, Side winner);
 
-/// Whether the first card of the house card's rank is the last card of the deal.
-bool ends_on_match(std::span<const int> dealt, int house_card);
+/// The deal ends on the first card of the house card's rank, so the cards after it are never dealt.
+/// Empty when no card has that rank.
+std::vector<int> cards_to_deal(std::span<const int> cards, int house_card);
 /// Where the card goes that is dealt `ordinal`th, counting from 1.
 constexpr Side side_of_card(int ordinal)
 {

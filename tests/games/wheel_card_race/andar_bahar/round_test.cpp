@@ -167,6 +167,28 @@ TEST(AndarBaharRound, AnyOtherLateJoinerExpectsNoWin)
     EXPECT_TRUE(rig.visible("ab_network_error"));
 }
 
+TEST(AndarBaharRound, TheDealEndsOnTheFirstMatchAndTheCardsAfterItAreNeverDealt)
+{
+    const struct {
+        QJsonArray cards;
+        int bahar_card;
+        int andar_card; ///< 0 for none.
+    } cases[] = {{{12, 40, 44, 3, 31}, 44, 40}, {{5, 40, 44}, 5, 0}};
+    for (const auto& [cards, bahar_card, andar_card] : cases) {
+        SCOPED_TRACE(bahar_card);
+        CardTable rig;
+        rig.join(30);
+        rig.bet("bahar", 100);
+        rig.play_out(with(bahar_wins(100, 195), {{"distributing_cards", cards}}));
+        EXPECT_FALSE(rig.visible("ab_network_error"));
+        EXPECT_EQ(rig.frame("bahar_card"), bahar_card);
+        EXPECT_EQ(rig.visible("andar_card") ? rig.frame("andar_card") : 0, andar_card);
+        EXPECT_EQ(rig.children("Base_Mc"), andar_card != 0 ? 4u : 2u);
+        EXPECT_EQ(rig.text("ab_total_win_txt"), "195.00");
+        EXPECT_TRUE(rig.playing("ab_bahar.glow"));
+    }
+}
+
 TEST(AndarBaharRound, AHistoryOfAnotherLengthShowsWhatItHolds)
 {
     CardTable rig;
@@ -202,7 +224,6 @@ TEST(AndarBaharRound, FailuresEndInTheirOverlayOrTheLogin)
         {[](Rig& rig) { rig.push(bahar_wins(10, 19.5)); }, "ab_network_error"},
         {deal({}), "ab_network_error"},
         {deal({12, 40}), "ab_network_error"},
-        {deal({5, 40, 44}), "ab_network_error"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);
