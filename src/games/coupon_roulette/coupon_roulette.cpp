@@ -28,6 +28,11 @@ std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load, co
     return stakes;
 }
 
+std::vector<net::Json> read_history(const net::Json& reply)
+{
+    return reply["history_number"].list().value_or(std::vector<net::Json>{});
+}
+
 CouponRoulette::CouponRoulette(session::Visit& visit, const TableRules& rules, const TableView& view)
     : visit_(visit), sfs_global_(visit.sfs_global), board_(rules.wheel().board),
       stakes_(board_.size(), purse_of(sfs_global_)),
@@ -40,8 +45,9 @@ CouponRoulette::CouponRoulette(session::Visit& visit, const TableRules& rules, c
 {
 }
 
-void CouponRoulette::set_up(std::span<const double> resumed_stakes)
+void CouponRoulette::set_up(std::span<const double> resumed_stakes, std::vector<net::Json> history)
 {
+    history_ = std::move(history);
     sfs_global_.coinValue = first_chip;
     view_.chips->select(first_chip);
     arm_chips(true);
@@ -194,7 +200,6 @@ bool CouponRoulette::previous_fn()
 void CouponRoulette::show_stakes()
 {
     count_up_.finish();
-    stakes_moved_since_take_ = true;
     view_.board->show_stakes(stakes_.values());
     view_.show_totals(sfs_global_);
 }
@@ -317,8 +322,15 @@ void CouponRoulette::show_loss(bool had_coupon)
             offer_previous();
     }
     // Not while a coupon is still on its way: its reply would accept chips that were never sent.
-    if (flow_.coupon_open())
+    if (flow_.betting_may_open())
         add_betting_fn();
+}
+
+void CouponRoulette::on_histories(const net::Reply& reply)
+{
+    // Without the list the strip keeps what it shows.
+    if (reply["history_number"].list())
+        history_ = read_history(reply.json());
 }
 
 // The win
@@ -328,7 +340,6 @@ void CouponRoulette::take_fn()
     if (!flow_.may_take())
         return;
     on_take_pressed();
-    stakes_moved_since_take_ = false;
     count_up_.start(sfs_global_.player_credit, sfs_global_.win_amount);
     visit_.sounds.play(sound_bank::take_snd);
     say(rules_.take_text);
@@ -339,15 +350,14 @@ void CouponRoulette::take_fn()
 void CouponRoulette::on_prize_taken(const CouponResult& last)
 {
     view_.total_won_txt->set_text("0");
-    view_.total_bet_txt->set_text("0");
-    // The server's balance knows nothing of chips that were placed since TAKE, and they go now.
-    if (stakes_moved_since_take_)
-        view_.balance_txt->set_text(net::two_decimals(sfs_global_.player_credit));
+    view_.total_bet_txt->set_text(net::plain(sfs_global_.total_bet));
+    count_up_.land_on(sfs_global_.player_credit);
     view_.container->put_ball_on(last.number);
     view_.show_last_result(last.number);
     view_.board->hide_markers();
-    reset_values_fn();
-    if (flow_.coupon_open()) {
+    if (!flow_.has_round_coupon())
+        reset_values_fn();
+    if (flow_.betting_may_open()) {
         offer_previous();
         add_betting_fn();
     }

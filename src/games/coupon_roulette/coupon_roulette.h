@@ -25,14 +25,16 @@ struct TableRules {
 
 /// The stakes of a load's coupon by position; nothing if the load cannot be used.
 std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load, const Board& board);
+/// The recent results of a load or a reply, entry by entry.
+std::vector<net::Json> read_history(const net::Json& reply);
 
 /// A roulette table that plays coupon rounds. Each of the two tables adds its own controls in the hooks.
 class CouponRoulette : public session::Screen, private CouponGame {
 protected:
     CouponRoulette(session::Visit& visit, const TableRules& rules, const TableView& view);
 
-    /// The last line of a table's constructor, since it calls the hooks.
-    void set_up(std::span<const double> resumed_stakes);
+    /// The last line of a table's constructor, since it calls the hooks. `history` is the load's.
+    void set_up(std::span<const double> resumed_stakes, std::vector<net::Json> history);
 
     // What a table can call
 
@@ -84,6 +86,8 @@ protected:
     std::optional<std::size_t> bet_point_;
     /// By position: the pointer's leaving it ends the hold repeat.
     std::vector<bool> stops_on_leaving_;
+    /// The recent results as the server listed them, for the strip: some entries may be no number.
+    std::vector<net::Json> history_;
 
 private:
     void timer_fn(int seconds_left) final;
@@ -91,6 +95,7 @@ private:
     void on_bought() final;
     void spin_to(const CouponResult& result) final;
     void on_prize_taken(const CouponResult& last) final;
+    void on_histories(const net::Reply& reply) final;
 
     void attach_controls();
     void initial_conditions();
@@ -111,7 +116,6 @@ private:
     TableView view_;
     HoldRepeat hold_;
     TakeCountUp count_up_;
-    bool stakes_moved_since_take_ = false;
     std::optional<CouponWheelSpin> spin_;
     stage::FrameHandler spin_frame_;
 };

@@ -24,7 +24,8 @@ constexpr TableRules rules{
 /// Adds the zooms of board and wheel, the two cancel buttons and the typed bet.
 class DoubleZeroRoulette final : public CouponRoulette {
 public:
-    DoubleZeroRoulette(session::Visit& visit, std::span<const double> resumed_stakes)
+    DoubleZeroRoulette(session::Visit& visit, std::span<const double> resumed_stakes,
+                       std::vector<net::Json> history)
         : DoubleZeroRoulette(visit, DoubleZeroView(visit))
     {
         view_.cancel_spc->on_click = [this] { specific_bet_canceling(); };
@@ -40,7 +41,7 @@ public:
         visit.root.on_press = [this] { view_.add_text_bet->hide(); };
 
         dim_cancels(true);
-        set_up(resumed_stakes);
+        set_up(resumed_stakes, std::move(history));
     }
 
 private:
@@ -50,7 +51,7 @@ private:
     }
 
     void show_time(int seconds_left) override { view_.show_time(seconds_left); }
-    void show_history() override { view_.show_history(sfs_global_.history_winNo); }
+    void show_history() override { view_.show_history(history_); }
     void mark_result(int number) override { view_.show_marker(number); }
     void offer_previous() override { view_.previous_btn->show(); }
     void withdraw_previous() override { view_.previous_btn->hide(); }
@@ -123,7 +124,7 @@ private:
         take_back(*bet_point_);
         if (sfs_global_.total_bet < 1)
             rest_cancel_all();
-        add_betting_fn();
+        reopen_betting();
     }
 
     void total_bet_canceling()
@@ -132,7 +133,14 @@ private:
             return;
         rest_cancel_all();
         take_back_all();
-        add_betting_fn();
+        reopen_betting();
+    }
+
+    /// Not over a waiting win or an outstanding result: what was staked then would be a second coupon.
+    void reopen_betting()
+    {
+        if (flow_.betting_may_open())
+            add_betting_fn();
     }
 
     void rest_cancel_all() { view_.cancel_bet->goto_and_stop(1); }
@@ -192,7 +200,9 @@ private:
 
     void on_take_pressed() override
     {
-        // Cancel all opens betting while a win waits. Chips placed since then are still the player's.
+        // A coupon of the running round stays on the board; chips that never went out are the player's.
+        if (flow_.has_round_coupon())
+            return;
         if (flow_.unsent())
             take_back_all();
         reset_values_fn();
@@ -208,7 +218,8 @@ session::GameModule double_zero_module()
 {
     return {double_zero_emblem(), [](const net::Json& load) {
                 const auto stakes = read_resumed_stakes(load, AmericanBoard());
-                return stakes ? session::screen_maker<DoubleZeroRoulette>(*stakes) : nullptr;
+                return stakes ? session::screen_maker<DoubleZeroRoulette>(*stakes, read_history(load))
+                              : nullptr;
             }};
 }
 

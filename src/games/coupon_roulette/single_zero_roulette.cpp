@@ -21,13 +21,14 @@ constexpr TableRules rules{
 /// Adds the glow of the covered numbers, and a right button that takes a stake back.
 class SingleZeroRoulette final : public CouponRoulette {
 public:
-    SingleZeroRoulette(session::Visit& visit, std::span<const double> resumed_stakes)
+    SingleZeroRoulette(session::Visit& visit, std::span<const double> resumed_stakes,
+                       std::vector<net::Json> history)
         : SingleZeroRoulette(visit, SingleZeroView(visit))
     {
         view_.previous_btn->on_click = [this] { previous_fn(); };
         if (sfs_global_.win_amount > 0)
             mark_result(sfs_global_.winNo);
-        set_up(resumed_stakes);
+        set_up(resumed_stakes, std::move(history));
     }
 
 private:
@@ -37,7 +38,7 @@ private:
     }
 
     void show_time(int seconds_left) override { view_.show_time(seconds_left); }
-    void show_history() override { view_.show_history(sfs_global_.history_winNo); }
+    void show_history() override { view_.show_history(history_); }
     void mark_result(int number) override { view_.board->show_marker(*view_.winTip, number); }
 
     void offer_previous() override
@@ -137,7 +138,8 @@ session::GameModule single_zero_module()
 {
     return {single_zero_emblem(), [](const net::Json& load) {
                 const auto stakes = read_resumed_stakes(load, EuropeanBoard());
-                return stakes ? session::screen_maker<SingleZeroRoulette>(*stakes) : nullptr;
+                return stakes ? session::screen_maker<SingleZeroRoulette>(*stakes, read_history(load))
+                              : nullptr;
             }};
 }
 

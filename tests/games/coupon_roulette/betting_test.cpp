@@ -167,20 +167,17 @@ TEST(DoubleZero, ATypedBetIsPlacedByEnterAndDismissedByAPressOutside)
     EXPECT_EQ(rig.total(), "123");
 }
 
-TEST(DoubleZero, ChipsPlacedWhileAWinWaitsComeBackWithIt)
+TEST(DoubleZero, CancellingOpensNoBettingWhileAWinWaits)
 {
     TableRig rig(double_zero_table, {{"win_amount", 50}});
     rig.click("roulette_cancel_bet");
     rig.stake(100, "red");
-    EXPECT_EQ(rig.balance(), "900.00");
-    rig.click("roulette_take_btn");
-    rig.wait(1s);
-    EXPECT_EQ(rig.balance(), "1050.00");
-
-    rig.click("red");
-    rig.reply("take_prize_take", prize(1050));
     EXPECT_EQ(rig.total(), "0");
-    EXPECT_EQ(rig.balance(), "1050.00") << "and so do those placed before the reply";
+    EXPECT_EQ(rig.balance(), "1000.00");
+    rig.click("roulette_take_btn");
+    rig.reply("take_prize_take", prize(1050));
+    rig.stake(100, "red");
+    EXPECT_EQ(rig.total(), "100") << "the taken win opens it";
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(CouponRound, AWonRoundFromChipToTake)
         EXPECT_EQ(rig.text(rig.own("total_won_txt")), "513.00");
         rig.reply(take, prize(1551));
         rig.wait(450ms);
-        EXPECT_EQ(rig.balance(), "1550.00");
+        EXPECT_EQ(rig.balance(), "1551.00") << "the count-up ends on the server's balance";
         EXPECT_EQ(rig.text(rig.own("total_won_txt")), "0");
         EXPECT_EQ(rig.children("pt17"), 0U);
 
@@ -235,7 +235,7 @@ TEST(CouponRound, BettingStaysClosedWhileTheCouponIsOnItsWay)
     EXPECT_EQ(rig.total(), "5");
 }
 
-TEST(CouponRound, ACouponSentWhileTheWheelTurnsIsNotLostWithThatSpin)
+TEST(CouponRound, CancellingOpensNoBettingWhileTheWheelTurns)
 {
     TableRig rig(double_zero_table, {{"game_counter", 59}});
     rig.reply(poll, result(0));
@@ -243,14 +243,47 @@ TEST(CouponRound, ACouponSentWhileTheWheelTurnsIsNotLostWithThatSpin)
     rig.click("roulette_cancel_bet");
     rig.stake(1, "red");
     rig.click("roulette_bet_ok_btn");
-    rig.reply(buy, granted());
-    rig.frames(spin_frames);
-    rig.click("black", 2);
-    EXPECT_EQ(rig.total(), "1");
-    EXPECT_EQ(rig.children("red"), 1U);
-
-    rig.play_out(result(0));
     EXPECT_EQ(rig.total(), "0");
+    EXPECT_FALSE(rig.pending(buy));
+
+    rig.frames(spin_frames);
+    rig.stake(1, "red");
+    EXPECT_EQ(rig.total(), "1") << "the spin's end opens betting";
+}
+
+TEST(CouponRound, OneCouponARoundWhateverTheOrderOfCancelBetOkAndTake)
+{
+    TableRig rig(double_zero_table, {{"win_amount", 50}});
+    rig.click("roulette_cancel_bet");
+    rig.stake(100, "red");
+    rig.click("roulette_bet_ok_btn");
+    if (rig.pending(buy))
+        rig.reply(buy, granted());
+    rig.click("roulette_take_btn");
+    rig.reply(take, prize(1050));
+    rig.stake(100, "black");
+    rig.wait(15s);
+    if (rig.pending(buy))
+        rig.reply(buy, granted());
+    EXPECT_EQ(rig.requests(buy).size(), 1U);
+    EXPECT_EQ(rig.screen(), double_zero_table.screen);
+    EXPECT_EQ(rig.credit(), 950);
+}
+
+TEST(CouponRound, APrizeReplyKeepsACouponOfTheRunningRound)
+{
+    for (const Table& table : both_tables) {
+        SCOPED_TRACE(table.screen);
+        TableRig rig(table, {{"win_amount", 50}, {"total_play", 20}, {"coupon_details", QJsonArray{20}}});
+        rig.click(rig.own("take_btn"));
+        rig.reply(take, prize(1030));
+        rig.stake(10, "red");
+        EXPECT_EQ(rig.total(), "20");
+        rig.wait(15s);
+        EXPECT_TRUE(rig.requests(buy).empty());
+        EXPECT_EQ(rig.total(), "20");
+        EXPECT_EQ(rig.balance(), "1030.00");
+    }
 }
 
 TEST(CouponRound, OnlyAResultForACouponMustSayWhatWasWon)

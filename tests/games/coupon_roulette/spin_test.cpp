@@ -72,5 +72,28 @@ TEST(CouponSpin, TheHistoryShowsEachEntryInItsColour)
     EXPECT_EQ(dynamic_cast<stage::TextField&>(american.node("hst_0")).colour(), QColor("#FF0000"));
 }
 
+TEST(CouponSpin, AHistoryEntryThatIsNoNumberShowsAsItsText)
+{
+    const QJsonArray history{"x", 7, QJsonValue::Null, true};
+    for (const Table& table : both_tables) {
+        SCOPED_TRACE(table.screen);
+        TableRig rig(table, {{"win_amount", 50}, {"history_number", QJsonArray{5, 0, 9}}});
+        rig.click(rig.own("take_btn"));
+        rig.reply("take_prize_take", prize(1050, {{"history_number", history}}));
+        const bool single = table.code == single_zero_table.code;
+        const auto slot = [&](int index) {
+            return rig.text(QString(single ? "Roulhst_%1.txt" : "hst_%1").arg(index));
+        };
+        EXPECT_EQ(slot(0), "x");
+        EXPECT_EQ(slot(1), "7");
+        EXPECT_EQ(slot(2), "9") << "a null entry leaves its slot as it was";
+        EXPECT_EQ(slot(3), "true");
+        if (single)
+            EXPECT_EQ(rig.frame("Roulhst_0"), 1);
+        else
+            EXPECT_EQ(dynamic_cast<stage::TextField&>(rig.node("hst_0")).colour(), QColor("#FFFFFF"));
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::roulette

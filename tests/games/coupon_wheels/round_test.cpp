@@ -81,13 +81,68 @@ TEST(WheelRound, AWinThatIsNoAmountFailsTheWinCheck)
 
 TEST(WheelRound, ALoadWithoutItsCouponOrWithAStrangeResultEndsTheSession)
 {
-    for (const Game& game : all_games) {
+    for (const Game& game : all_games)
         EXPECT_EQ(WheelRig(game, {{"coupon_details", stake_list(9)}}).screen(), login_screen);
-        EXPECT_EQ(WheelRig(game, {{"last_win_number", 1000}}).screen(), login_screen);
-    }
+    EXPECT_EQ(WheelRig(digit_game, {{"last_win_number", 1000}}).screen(), login_screen);
     EXPECT_EQ(WheelRig(digit_game, {{"coupon_details", with(digit_coupon(), {{"triple", stake_list(999)}})}})
                   .screen(),
               login_screen);
+}
+
+TEST(WheelRound, ALastResultOffTheTargetWheelLeavesItWhereItStands)
+{
+    for (const Game& game : {target_wheel, target_timer, variant}) {
+        for (const int number : {10, 12, -1}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(game.code) << " " << number);
+            for (const int win : {0, 90}) {
+                WheelRig rig(game, {{"last_win_number", number}, {"win_amount", win}});
+                ASSERT_EQ(rig.screen(), game.screen);
+                EXPECT_EQ(rig.node(rig.own("wheel")).rotation(), 0);
+            }
+            WheelRig rig(game, {{"last_win_number", number}});
+            rig.stake(10, 4);
+            rig.play_out(result(4, 90));
+            EXPECT_EQ(rig.node(rig.own("wheel")).rotation(), 39 - 36 * 4);
+        }
+    }
+}
+
+TEST(WheelRound, CancellingOpensNoBettingWhileAResultIsAwaited)
+{
+    // In at the last second, with a win: TAKE brings a poll that is put on hold past the round's end.
+    for (const Game& game : {target_wheel, variant}) {
+        SCOPED_TRACE(qPrintable(game.code));
+        WheelRig rig(game, {{"game_counter", 59}, {"win_amount", 90}});
+        rig.click(rig.own("take_btn"));
+        rig.reply("take_prize_take", prize(1090));
+        rig.reply("take_win", support::on_hold());
+        rig.wait(2500ms);
+        rig.click(game.code == variant.code ? "ftp_clear_bet" : "fortune_cancel_bet");
+        rig.stake(10, 3);
+        EXPECT_EQ(rig.total(), "0");
+        rig.reply("take_win", result(3));
+        EXPECT_EQ(rig.screen(), game.screen);
+        rig.frames(game.spin_frames);
+        rig.stake(10, 3);
+        EXPECT_EQ(rig.total(), "10") << "the spin's end opens betting";
+    }
+}
+
+TEST(WheelRound, TheBalanceEndsOnThePrizeReplysBalance)
+{
+    for (const Game& game : all_games) {
+        SCOPED_TRACE(qPrintable(game.code));
+        WheelRig rig(game, {{"game_counter", 39}, {"win_amount", 1800}});
+        rig.click(rig.own("take_btn"));
+        rig.wait(400ms);
+        // Cancel all, which acts on an empty board, cuts the count-up short.
+        if (game.code != digit_game.code)
+            rig.click(game.code == variant.code ? "ftp_clear_bet" : "fortune_cancel_bet");
+        rig.reply("take_prize_take", prize(2900));
+        rig.wait(5s);
+        EXPECT_EQ(rig.balance(), "2900.00");
+        EXPECT_EQ(rig.credit(), 2900);
+    }
 }
 
 TEST(WheelRound, OnlyTheDigitGameRestartsACountdownThatAgreesWithTheServer)

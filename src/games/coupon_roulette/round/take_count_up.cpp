@@ -28,6 +28,13 @@ void TakeCountUp::finish()
     show_end();
 }
 
+void TakeCountUp::land_on(double balance)
+{
+    act_bal_ = balance;
+    if (!take_timer_.running())
+        show_end();
+}
+
 void TakeCountUp::show_end()
 {
     balance_.set_text(net::two_decimals(act_bal_));

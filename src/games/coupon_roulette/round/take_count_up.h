@@ -18,6 +18,9 @@ public:
     /// Jumps to the end, if it runs. Call it before showing a newer balance, or the remaining steps
     /// would write over that.
     void finish();
+    /// Makes the server's balance the one it ends on. If it has already ended, or was cut short, it
+    /// shows that balance now.
+    void land_on(double balance);
 
 private:
     void show_end();

@@ -35,7 +35,7 @@ TakeCouponFlow::Entry TakeCouponFlow::initial_conditions()
         return Entry::win_waiting;
     if (sfs_global_.time_remaining <= coupon_marks::result_poll)
         start_poll();
-    return coupon_open() ? Entry::betting : Entry::closed;
+    return betting_may_open() ? Entry::betting : Entry::closed;
 }
 
 void TakeCouponFlow::post(const QString& url, net::Form form, Completion completion,
@@ -58,6 +58,7 @@ void TakeCouponFlow::read_histories(const net::Reply& reply)
     for (const auto& [key, field] : terms_.histories)
         if (reply[key].list())
             sfs_global_.*field = reply[key].history();
+    game_.on_histories(reply);
 }
 
 // The countdown
@@ -89,15 +90,19 @@ void TakeCouponFlow::start_spin()
 {
     const CouponResult result = *std::exchange(result_, std::nullopt);
     won_amount_store_ = result.won;
+    spinning_ = true;
     game_.spin_to(result);
 }
 
 TakeCouponFlow::Outcome TakeCouponFlow::settle()
 {
+    spinning_ = false;
     sfs_global_.win_amount = std::exchange(won_amount_store_, 0);
     ++sfs_global_.game_count;
-    if (sfs_global_.win_amount > 0)
+    if (sfs_global_.win_amount > 0) {
+        won_coupon_ = bet_accepted_ && !bought_since_poll_;
         return Outcome::won;
+    }
     // A coupon that went out after the result was asked for belongs to the next round.
     if (!bet_accepted_ || bought_since_poll_)
         return Outcome::no_coupon;
@@ -126,6 +131,7 @@ void TakeCouponFlow::completed_betok(const net::Reply& reply)
     bet_send_ = false;
     if (reply.granted()) {
         bet_accepted_ = sfs_global_.total_bet > 0;
+        won_coupon_ = false;
         game_.on_bought();
     } else if (reply.verdict() == Verdict::refused || reply.unreadable()) {
         leave_after(reply);
@@ -138,7 +144,7 @@ void TakeCouponFlow::completed_betok(const net::Reply& reply)
 
 void TakeCouponFlow::start_poll()
 {
-    polled_this_round_ = true;
+    polled_this_round_ = polling_ = true;
     bought_since_poll_ = false;
     access_win_value_count_ = asks_per_poll;
     access_win_value();
@@ -178,6 +184,7 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
     if (!won)
         return visit_.go_to_login();
 
+    polling_ = false;
     result_ = result;
     read_histories(reply);
     if (std::exchange(game_rotation_wait_, false)) {
@@ -221,8 +228,13 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
 
     sfs_global_.player_credit = *balance;
     sfs_global_.game_count = reply["play_count"].number().value_or(sfs_global_.game_count);
-    sfs_global_.win_amount = sfs_global_.total_bet = 0;
-    bet_accepted_ = game_rotation_wait_ = false;
+    sfs_global_.win_amount = 0;
+    // The win is taken; a coupon of the running round still waits for its result.
+    if (!has_round_coupon()) {
+        sfs_global_.total_bet = 0;
+        bet_accepted_ = false;
+    }
+    won_coupon_ = game_rotation_wait_ = false;
     read_histories(reply);
     game_.on_prize_taken({.number = *last_number, .bonus = reply["last_bonus"].number().value_or(1)});
     if (sfs_global_.time_remaining <= coupon_marks::result_poll)

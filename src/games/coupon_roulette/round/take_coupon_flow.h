@@ -49,6 +49,8 @@ public:
     /// Starts the spin, which ends by calling `settle`.
     virtual void spin_to(const CouponResult& result) = 0;
     virtual void on_round_end_without_result() {}
+    /// A result or prize reply has brought its lists, and the session record holds their numbers.
+    virtual void on_histories(const net::Reply& /*reply*/) {}
     /// The session record is up to date; the board and the texts are not.
     virtual void on_prize_taken(const CouponResult& last) = 0;
 };
@@ -79,6 +81,16 @@ public:
     bool unsent() const { return !bet_accepted_ && !bet_send_; }
     /// The player may still change the stakes, or send them.
     bool coupon_open() const { return unsent() && in_betting_time(); }
+    /// From the poll, or from a round's end without its result, until the spin has settled it.
+    bool awaiting_result() const { return polling_ || result_ || game_rotation_wait_ || spinning_; }
+    /// Betting may open: the coupon is open, no win waits and no result is outstanding. Every step that
+    /// opens betting asks this, so that a round never gets a second coupon.
+    bool betting_may_open() const
+    {
+        return coupon_open() && sfs_global_.win_amount == 0 && !awaiting_result();
+    }
+    /// A coupon of the running round is accepted or on its way: not the one whose win waits.
+    bool has_round_coupon() const { return bet_send_ || (bet_accepted_ && !won_coupon_); }
     /// The cut-off may send the stakes, if there are enough of them.
     bool may_send_at_cut_off() const { return unsent() && sfs_global_.win_amount == 0; }
     bool may_take() const { return !taking_ && sfs_global_.win_amount > 0; }
@@ -122,12 +134,15 @@ private:
 
     bool bet_accepted_;
     bool bet_send_ = false;
+    bool won_coupon_ = false; ///< The accepted coupon is the one whose win waits.
     bool bought_since_poll_ = false;
     bool taking_ = false;
     int access_win_value_count_ = 0;
+    bool polling_ = false;
     std::optional<CouponResult> result_; ///< Received, and not yet spun.
     double won_amount_store_ = 0;
     bool game_rotation_wait_ = false;
+    bool spinning_ = false;
     bool polled_this_round_ = false;
     bool spun_this_round_ = false;
 };

@@ -290,13 +290,19 @@ void DoubleZeroView::show_time(int seconds_left) const
     dial_->text().set_text(QStringLiteral("0 : %1").arg(seconds_left));
 }
 
-void DoubleZeroView::show_history(const net::History& history) const
+void DoubleZeroView::show_history(std::span<const net::Json> history) const
 {
     for (std::size_t slot = 0; slot < std::min(history.size(), history_.size()); ++slot) {
-        if (const std::optional<double> entry = history[slot]) {
-            history_[slot]->set_colour(history_ink(colour_of_entry(*entry, AmericanBoard())));
-            history_[slot]->set_text(*entry == double_zero ? "00" : net::plain(*entry));
-        }
+        const net::Json& entry = history[slot];
+        if (entry.missing())
+            continue;
+        const std::optional<double> number = entry.number();
+        history_[slot]->set_colour(
+            history_ink(number ? colour_of_entry(*number, AmericanBoard()) : Colour::black));
+        if (!number)
+            history_[slot]->set_text(text_of_entry(entry));
+        else
+            history_[slot]->set_text(*number == double_zero ? "00" : net::plain(*number));
     }
 }
 

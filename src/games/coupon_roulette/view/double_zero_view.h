@@ -17,7 +17,8 @@ public:
     explicit DoubleZeroView(session::Visit& visit);
 
     void show_time(int seconds_left) const;
-    void show_history(const net::History& history) const;
+    /// A missing or null entry leaves its slot as it is; one that is no number shows as its text.
+    void show_history(std::span<const net::Json> history) const;
     void show_marker(int number) const;
     void show_typed_bet_box(std::size_t position) const;
 

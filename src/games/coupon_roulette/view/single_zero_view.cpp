@@ -97,13 +97,16 @@ void SingleZeroView::show_time(int seconds_left) const
     timer_->text().set_text(QString::number(seconds_left));
 }
 
-void SingleZeroView::show_history(const net::History& history) const
+void SingleZeroView::show_history(std::span<const net::Json> history) const
 {
     for (std::size_t slot = 0; slot < std::min(history.size(), history_.size()); ++slot) {
-        if (const std::optional<double> entry = history[slot]) {
-            history_[slot]->goto_and_stop(frame_of(colour_of_entry(*entry, EuropeanBoard())));
-            history_[slot]->text().set_text(net::plain(*entry));
-        }
+        const net::Json& entry = history[slot];
+        if (entry.missing())
+            continue;
+        const std::optional<double> number = entry.number();
+        history_[slot]->goto_and_stop(
+            frame_of(number ? colour_of_entry(*number, EuropeanBoard()) : Colour::black));
+        history_[slot]->text().set_text(number ? net::plain(*number) : text_of_entry(entry));
     }
 }
 

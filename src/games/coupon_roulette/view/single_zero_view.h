@@ -13,7 +13,8 @@ public:
     explicit SingleZeroView(session::Visit& visit);
 
     void show_time(int seconds_left) const;
-    void show_history(const net::History& history) const;
+    /// A missing or null entry leaves its slot as it is; one that is no number shows as its text.
+    void show_history(std::span<const net::Json> history) const;
 
     stage::Node* winTip = nullptr;
 

@@ -263,7 +263,7 @@ void TripleDigitGame::show_loss(bool had_coupon)
             view_.previous_btn->show();
     }
     // Not while a coupon is still on its way: its reply would accept chips that were never sent.
-    if (flow_.coupon_open())
+    if (flow_.betting_may_open())
         surface_.add_betting_tripple_fn();
 }
 
@@ -291,8 +291,10 @@ void TripleDigitGame::tripple_take_fn()
 void TripleDigitGame::on_prize_taken(const CouponResult& last)
 {
     view_.total_won_txt->set_text("0");
-    clear_boards();
-    if (flow_.coupon_open()) {
+    if (!flow_.has_round_coupon())
+        clear_boards();
+    count_up_.land_on(sfs_global_.player_credit);
+    if (flow_.betting_may_open()) {
         view_.previous_btn->show();
         surface_.add_betting_tripple_fn();
         say(game_over_text);

@@ -7,6 +7,11 @@ inline constexpr double position_limit = 5000;
 /// Stake included, before the multiplier.
 inline constexpr int payout = 9;
 
+constexpr bool on_wheel(int number)
+{
+    return number >= 0 && number < number_count;
+}
+
 /// The wheel's rotation with `number` at the pointer, in degrees.
 constexpr double rest_angle(int number)
 {

@@ -142,6 +142,8 @@ void TargetView::show_stake(int number, double stake) const
 
 void TargetView::rest_on(int number) const
 {
+    if (!on_wheel(number))
+        return;
     wheel->set_rotation(rest_angle(number));
     score_->goto_and_stop(number + 1);
     score_->text().set_text(QString::number(number));

@@ -32,7 +32,8 @@ public:
     TargetView(session::Visit& visit, const ViewDesign& design, const Skin& skin);
 
     void show_stake(int number, double stake) const;
-    /// Turns the wheel to the number, and shows it as the last result.
+    /// Turns the wheel to the number, and shows it as the last result. A number off the wheel leaves
+    /// both as they are.
     void rest_on(int number) const;
     /// A slot without an entry keeps what it shows.
     void show_history(const net::History& numbers, const net::History& multipliers) const;

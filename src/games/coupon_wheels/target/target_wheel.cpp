@@ -15,8 +15,9 @@ constexpr stage::Duration count_up_period = 30ms;
 
 std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load)
 {
+    // A last result off the wheel is no reason to refuse the game: the wheel then stays where it is.
     auto stakes = load["coupon_details"].amounts(number_count);
-    if (!stakes || !load["last_win_number"].integer(0, number_count - 1))
+    if (!stakes)
         return std::nullopt;
     // Without an accepted coupon, stakes on the board would be chips that nobody has paid for.
     return load["total_play"].amount() > 0.0 ? *stakes : std::vector<double>{};
@@ -64,7 +65,8 @@ void TargetWheel::initial_conditions()
     if (entry == TakeCouponFlow::Entry::betting) {
         add_betting_fn();
     } else if (entry == TakeCouponFlow::Entry::win_waiting) {
-        view_.positions[sfs_global_.winNo]->play();
+        if (on_wheel(sfs_global_.winNo))
+            view_.positions[sfs_global_.winNo]->play();
         offer_take();
         say(edition_.entry_win_text);
     }
@@ -158,7 +160,15 @@ void TargetWheel::specific_bet_canceling()
         show_stake_buttons(false);
         view_.cancel_spc->goto_and_stop(1);
     }
-    add_betting_fn();
+    reopen_betting();
+}
+
+void TargetWheel::reopen_betting()
+{
+    // Not over a waiting win or an outstanding result: what was staked then would be a second coupon,
+    // or would count against the result.
+    if (flow_.betting_may_open())
+        add_betting_fn();
 }
 
 void TargetWheel::take_back(int number)
@@ -176,9 +186,7 @@ void TargetWheel::clear_all_bets()
     stakes_.take_back_all();
     show_stakes();
     play(edition_.clear_sound);
-    // Not while a win waits: its prize reply would wipe a new coupon off the board.
-    if (sfs_global_.win_amount == 0)
-        add_betting_fn();
+    reopen_betting();
 }
 
 bool TargetWheel::previous_fn()
@@ -341,7 +349,7 @@ void TargetWheel::show_loss(bool had_coupon)
         on_round_without_coupon();
     }
     // Not while a coupon is still on its way: its reply would accept chips that were never sent.
-    if (flow_.coupon_open())
+    if (flow_.betting_may_open())
         add_betting_fn();
 }
 
@@ -361,11 +369,14 @@ void TargetWheel::take_fn()
 void TargetWheel::on_prize_taken(const CouponResult& last)
 {
     view_.total_won_txt->set_text("0");
-    view_.total_bet_txt->set_text("0");
-    stakes_.clear();
-    show_board();
-    offer_previous(flow_.coupon_open());
-    if (flow_.coupon_open())
+    if (!flow_.has_round_coupon()) {
+        stakes_.clear();
+        show_board();
+    }
+    view_.total_bet_txt->set_text(net::plain(sfs_global_.total_bet));
+    count_up_.land_on(sfs_global_.player_credit);
+    offer_previous(flow_.betting_may_open());
+    if (flow_.betting_may_open())
         add_betting_fn();
     show_result(last);
     arm_chips(true);

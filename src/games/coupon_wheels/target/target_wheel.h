@@ -95,6 +95,7 @@ private:
     bool place(int number);
     void rightClick_betRemove(int number);
     void specific_bet_canceling();
+    void reopen_betting();
     void take_back(int number);
     void withdraw_stake_buttons();
     void cancel_last_off();
