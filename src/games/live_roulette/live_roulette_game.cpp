@@ -52,7 +52,7 @@ void LiveRouletteGame::socketOnConnect_fn()
 void LiveRouletteGame::join_round(const net::Json& message)
 {
     const auto join = Join::read(message);
-    if (!join)
+    if (!join || !readiness_.takes_join())
         return;
     if (edition_.round_length - join->seconds_gone > close_of_bets)
         end_overtaken_round();
@@ -131,6 +131,7 @@ void LiveRouletteGame::end_overtaken_round()
 
 void LiveRouletteGame::start_countdown()
 {
+    readiness_.counting_down();
     timer_.start_counted(
         1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
     round_view_.show_time(edition_.round_length);
@@ -180,6 +181,7 @@ void LiveRouletteGame::sendValues()
 
 void LiveRouletteGame::timerComplete_fn()
 {
+    readiness_.countdown_ended();
     timer_.stop();
     round_view_.hide_time();
     if (!winNo_) {

@@ -151,12 +151,12 @@ LiveRoundSocket::Route route(const QString& name, std::optional<Message> (*read)
 
 void send_greeting(LiveRoundSocket& socket, const session::global& record)
 {
-    socket.send("Initial_start", {{"game_key", record.game_key},
-                                  {"user_id", record.player_id},
-                                  {"agent_id", record.game_agent},
-                                  {"stock_id", record.game_stockey},
-                                  {"current_balance", record.player_credit},
-                                  {"dev", record.game_type}});
+    socket.send(join_message, {{"game_key", record.game_key},
+                               {"user_id", record.player_id},
+                               {"agent_id", record.game_agent},
+                               {"stock_id", record.game_stockey},
+                               {"current_balance", record.player_credit},
+                               {"dev", record.game_type}});
 }
 
 void send_race_bets(LiveRoundSocket& socket, const session::global& record,
@@ -183,14 +183,14 @@ void send_andar_bahar_bets(LiveRoundSocket& socket, const session::global& recor
 
 Routes spin_timer_routes(On<Join> on_join, On<Histories> on_new_round, On<SpinResult> on_result)
 {
-    return {route("Initial_start", read_join<read_spin_histories>, std::move(on_join)),
+    return {route(join_message, read_join<read_spin_histories>, std::move(on_join)),
             route("Start_game", read_spin_histories, std::move(on_new_round)),
             route("angle_no", read_spin_result, std::move(on_result))};
 }
 
 Routes horse_race_routes(On<Join> on_join, On<Histories> on_new_round, On<RaceResult> on_result)
 {
-    return {route("Initial_start", read_join<read_race_histories>, std::move(on_join)),
+    return {route(join_message, read_join<read_race_histories>, std::move(on_join)),
             route("Start_game", read_race_histories, std::move(on_new_round)),
             route("angle_no", read_race_result, std::move(on_result))};
 }
@@ -198,7 +198,7 @@ Routes horse_race_routes(On<Join> on_join, On<Histories> on_new_round, On<RaceRe
 Routes andar_bahar_routes(On<Join> on_join, On<Histories> on_new_round, On<DealResult> on_result,
                           stage::Action on_bet_failed)
 {
-    return {route("Initial_start", read_join<read_card_histories>, std::move(on_join)),
+    return {route(join_message, read_join<read_card_histories>, std::move(on_join)),
             route("Start_game", read_card_histories, std::move(on_new_round)),
             route("win_values", read_deal_result, std::move(on_result)),
             {"bet_failed", [on_bet_failed](const net::Json&) { on_bet_failed(); }}};

@@ -65,6 +65,9 @@ struct DealResult {
 
 template <class Message>
 using On = std::function<void(const Message&)>;
+/// The greeting, and the server's answer to it.
+inline constexpr auto join_message = "Initial_start";
+
 using Routes = std::vector<LiveRoundSocket::Route>;
 
 /// Each game's set. A message that lacks a value, or has one out of range, reaches no handler. A round's

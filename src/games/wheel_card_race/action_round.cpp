@@ -14,6 +14,12 @@ ActionRound::ActionRound(session::Visit& visit, Game game, const Stakes& stakes)
 void ActionRound::begin(Handlers handlers)
 {
     handlers_ = std::move(handlers);
+    for (LiveRoundSocket::Route& route : handlers_.routes)
+        if (route.name == action_dialect::join_message)
+            route.handle = [this, take = std::move(route.handle)](const net::Json& message) {
+                if (readiness_.takes_join())
+                    take(message);
+            };
     knows_stakes_in_play_ =
         visit_.clock.now() >= visit_.sfs_global.stakes_in_play_until[game_.balance.game_code];
     refresh_balance();
@@ -81,8 +87,13 @@ double ActionRound::total_in_play() const
 void ActionRound::count_down(int seconds)
 {
     actual_time_ = seconds;
+    readiness_.counting_down();
     timer_.start_counted(
-        1s, seconds, [this] { handlers_.on_tick(--actual_time_); }, handlers_.on_time_up);
+        1s, seconds, [this] { handlers_.on_tick(--actual_time_); },
+        [this] {
+            readiness_.countdown_ended();
+            handlers_.on_time_up();
+        });
 }
 
 void ActionRound::open_betting_if_ready()

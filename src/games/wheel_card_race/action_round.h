@@ -36,7 +36,8 @@ public:
 
     ActionRound(session::Visit& visit, Game game, const Stakes& stakes);
 
-    /// Asks for the balance, then opens the socket.
+    /// Asks for the balance, then opens the socket. A late copy of "Initial_start" never reaches the
+    /// game (see `BettingReadiness::takes_join`).
     void begin(Handlers handlers);
     void refresh_balance();
     /// Closes the socket and stops the countdown.

@@ -295,10 +295,17 @@ TEST(LiveBalance, ABalanceThatComesLastOpensNoBettingAgain)
     EXPECT_EQ(rig.credit(), 998);
 }
 
-TEST(LiveRound, AJoinThatComesAgainDuringTheSpinTurnsNoPlayedStakeIntoANewOne)
+TEST(LiveRound, ALateCopyOfTheJoinNeitherSendsNorRefundsNorSpinsAgain)
 {
-    // With 10 s left the close of bets falls within the spin; with 5 s left the countdown ends after it.
-    for (const int seconds_gone : {50, 55}) {
+    // With 10 s left the close of bets would fall within the spin, with 5 s left the countdown would end
+    // after it; a copy may carry the result, and may come once the result is shown.
+    const struct {
+        double seconds_gone;
+        int result;
+        bool after_the_spin;
+    } cases[] = {{50, -1, false}, {55, -1, false}, {55, 5, false}, {30, -1, true}};
+    for (const auto& [seconds_gone, result, after_the_spin] : cases) {
+        SCOPED_TRACE(testing::Message() << seconds_gone << " " << result << " " << after_the_spin);
         LiveRig rig;
         rig.open_betting();
         rig.click("pt5");
@@ -306,19 +313,24 @@ TEST(LiveRound, AJoinThatComesAgainDuringTheSpinTurnsNoPlayedStakeIntoANewOne)
         rig.roll(5);
         rig.wait(7s);
         rig.sounds();
-        rig.join(seconds_gone);
-        rig.wait_for_request("port_init");
-        EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
+        if (after_the_spin)
+            rig.wait_for_request("port_init");
+        rig.join(seconds_gone, result);
+        if (!after_the_spin)
+            rig.wait_for_request("port_init");
         rig.reply("port_init", balance_of(1068));
-        rig.wait(20s);
+        EXPECT_FALSE(rig.betting_open());
+        rig.wait(40s);
 
-        for (const QJsonObject& record : rig.sent()) {
-            EXPECT_EQ(record["total_bet"], 0) << seconds_gone;
-            EXPECT_EQ(record["bet_values"].toArray(), net::json_array(std::vector<double>(197)));
-        }
-        EXPECT_FALSE(rig.sounds().contains("roul_wheel_start")) << seconds_gone;
-        EXPECT_EQ(rig.text("R_12") + "|" + rig.text("R_11"), "5|") << seconds_gone;
-        EXPECT_EQ(rig.credit(), 1068) << seconds_gone;
+        EXPECT_TRUE(rig.sent().empty());
+        EXPECT_FALSE(rig.visible("refund"));
+        EXPECT_FALSE(rig.pending("port_init"));
+        EXPECT_FALSE(rig.sounds().contains("roul_wheel_start"));
+        EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
+        EXPECT_EQ(rig.text("R_12") + "|" + rig.text("R_11"), "5|");
+        EXPECT_EQ(rig.credit(), 1068);
+        rig.say("start_timer");
+        EXPECT_TRUE(rig.betting_open());
     }
 }
 

@@ -238,6 +238,38 @@ TEST(SpinTimer, AFirstBalanceThatComesLastOpensNoBettingAgain)
     EXPECT_EQ(sent[0]["total_bet"], 10);
 }
 
+TEST(SpinTimer, ALateCopyOfTheJoinLeavesTheResultShownAndTheNextRoundOpen)
+{
+    // During the spin, and once the wheel has stopped.
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        Table rig;
+        rig.join(23);
+        rig.click("s2wproTimer_bet6", 2);
+        rig.wait_for("03");
+        rig.push(angle_no(6, 1, 90));
+        rig.wait_for("00");
+        rig.sent();
+        if (stopped)
+            rig.wait_for_request("port_init");
+        else
+            rig.frames(10);
+        rig.push(initial_start(8));
+        if (!stopped)
+            rig.wait_for_request("port_init");
+        rig.balance(1080);
+        EXPECT_EQ(rig.text("win_position_text"), "6");
+        EXPECT_EQ(rig.text("s2wproTimer_totalwin_txt"), "90.00");
+        EXPECT_FALSE(rig.betting());
+        rig.wait(20s);
+        EXPECT_FALSE(rig.visible("network_error"));
+        EXPECT_TRUE(rig.sent().empty());
+        EXPECT_EQ(rig.text("history_box_9.number_txt"), "6");
+        rig.push(start_game);
+        EXPECT_TRUE(rig.betting());
+    }
+}
+
 TEST(SpinTimer, DropsMessagesThatItCannotUse)
 {
     Table rig;

@@ -41,10 +41,20 @@ public:
     bool closed() { return std::exchange(open_, false); }
     bool open() const { return open_; }
 
+    /// A countdown has begun.
+    void counting_down() { run_out_ = false; }
+    /// The countdown has run out, and its round goes on to its result.
+    void countdown_ended() { run_out_ = true; }
+    /// The server answers the greeting once. A join that comes after its round's countdown has run
+    /// out, and before a new one begins, is a late copy: its round is the one whose result is coming
+    /// or being shown, and taking it would count that round down again. Such a join is dropped whole.
+    bool takes_join() const { return !run_out_; }
+
 private:
     session::global& sfs_global_;
     Window window_;
     bool open_ = false;
+    bool run_out_ = false;
 };
 
 } // namespace quelmarin::games

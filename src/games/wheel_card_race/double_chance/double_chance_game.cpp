@@ -107,6 +107,8 @@ void DoubleChanceGame::connectToSocket()
 
 void DoubleChanceGame::join_round(const net::Json& message)
 {
+    if (!readiness_.takes_join())
+        return;
     if (const auto time_left = read_time_left(message))
         enter_round(message, *time_left, "Place Your Bets!");
 }
@@ -148,6 +150,7 @@ void DoubleChanceGame::enter_round(const net::Json& message, int seconds, const 
     readiness_.round_received();
     if (seconds > 0) {
         remainingTime_ = seconds;
+        readiness_.counting_down();
         displayTimer_.start_counted(
             1s, seconds, [this] { displayTimer_fn(); }, [this] { displayTimerComplete_fn(); });
         open_betting_if_ready(invitation);
@@ -210,6 +213,7 @@ void DoubleChanceGame::cut_off()
 
 void DoubleChanceGame::displayTimerComplete_fn()
 {
+    readiness_.countdown_ended();
     view_.time.show_time(0);
     view_.panel.add_bet_history(betting_.stakes());
     view_.panel.reset_middle();

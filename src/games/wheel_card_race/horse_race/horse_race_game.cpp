@@ -57,9 +57,6 @@ ActionRound::Handlers HorseRaceGame::round_handlers()
 
 void HorseRaceGame::join_round(const action_dialect::Join& join)
 {
-    // The race is cut short, and would never bring the restart that the next round waits for.
-    if (racing_)
-        Restart_Game();
     result_.reset();
     race_.init_horse_items();
     if (join.time > 0)
@@ -129,7 +126,6 @@ void HorseRaceGame::cut_off()
 
 void HorseRaceGame::completeTimer_fn()
 {
-    racing_ = true;
     race_.start();
 }
 
@@ -169,7 +165,7 @@ void HorseRaceGame::Restart_Game()
 void HorseRaceGame::forget_race()
 {
     restart_.stop();
-    gamestarted_ = racing_ = false;
+    gamestarted_ = false;
     result_.reset();
     selected_horses_ = {};
     sfs_global_.win_amount = 0;

@@ -43,8 +43,6 @@ private:
 
     /// This client is in the running round, and takes its result.
     bool gamestarted_ = false;
-    /// From the end of the countdown until the restart.
-    bool racing_ = false;
     std::optional<action_dialect::RaceResult> result_;
     /// The stakes that went out for the coming race.
     PerHorse selected_horses_{};

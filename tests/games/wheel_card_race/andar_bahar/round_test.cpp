@@ -189,6 +189,33 @@ TEST(AndarBaharRound, TheDealEndsOnTheFirstMatchAndTheCardsAfterItAreNeverDealt)
     }
 }
 
+TEST(AndarBaharRound, ALateCopyOfTheJoinDuringTheDealLeavesTheNextRoundToStartGame)
+{
+    CardTable rig;
+    rig.join(30);
+    rig.bet("bahar", 100);
+    rig.wait_for(3);
+    rig.push(bahar_wins(100, 195));
+    rig.wait_for(0);
+    rig.wait(1s);
+    rig.sent();
+    rig.push(initial_start(20));
+    rig.wait_for_request("port_init");
+    rig.balance(1095);
+    EXPECT_EQ(rig.text("ab_total_win_txt"), "195.00");
+    EXPECT_EQ(rig.frame("hist_crd4"), 18);
+    EXPECT_FALSE(rig.betting());
+    rig.wait(30s);
+    EXPECT_TRUE(rig.sent().empty());
+
+    rig.push(start_game);
+    EXPECT_TRUE(rig.betting());
+    rig.bet("bahar", 10);
+    rig.play_out(bahar_wins(10, 19.5));
+    EXPECT_EQ(rig.text("ab_total_win_txt"), "19.50");
+    EXPECT_FALSE(rig.visible("ab_network_error"));
+}
+
 TEST(AndarBaharRound, AHistoryOfAnotherLengthShowsWhatItHolds)
 {
     CardTable rig;

@@ -95,14 +95,17 @@ TEST(DoubleChanceRound, TheWheelsStopOnEveryDigit)
         const int units = tens < 5 ? 2 * tens : 2 * tens - 9;
         EXPECT_EQ(getRotationChange(bahar_angle(tens), true), outer[tens]);
         EXPECT_EQ(getRotationChange(andar_angle(tens), false), inner[tens]);
-        rig.push(initial_start(4));
+        // Only the first round is joined: a join is the answer to the one greeting.
+        rig.push(tens == 0 ? initial_start(4) : start_timer);
         rig.play_out(angle_no(10 * tens + units));
         EXPECT_EQ(std::remainder(rig.angle("baharWheel") - outer[tens], 360), 0);
         EXPECT_EQ(std::remainder(rig.angle("andharWheel") - inner[units], 360), 0);
         EXPECT_TRUE(rig.visible((tens + units) % 2 == 0 ? "winGlowR" : "winGlowG"));
+        if (tens == 0) {
+            EXPECT_THAT(rig.requests("index"), IsEmpty());
+        }
         rig.wait(6s);
     }
-    EXPECT_THAT(rig.requests("index"), IsEmpty());
 }
 
 TEST(DoubleChanceRound, OpensBettingOnlyWithMoreThanTenSecondsLeft)
@@ -185,6 +188,27 @@ TEST(DoubleChanceRound, AfterALateJoinThePlayersOwnSpinIsNotCutShort)
     EXPECT_FALSE(rig.betting());
     rig.wait_for_request("port_init");
     rig.balance(1445);
+    EXPECT_TRUE(rig.betting());
+    EXPECT_EQ(rig.credit(), 1445);
+}
+
+TEST(DoubleChanceRound, ALateCopyOfTheJoinDuringTheSpinLeavesTheResultAndTheNextRound)
+{
+    Table rig;
+    rig.join(30);
+    rig.click("point_5");
+    rig.record();
+    rig.push(angle_no(5, 450));
+    rig.wait_for("00");
+    rig.wait(2s);
+    rig.push(initial_start(12));
+    rig.wait_for_request("port_init");
+    EXPECT_TRUE(rig.visible("singlewinGlow"));
+    rig.balance(1445);
+    rig.wait(20s);
+    EXPECT_FALSE(rig.visible("dbl_network_error"));
+    EXPECT_EQ(rig.requests("index").size(), 1u);
+    rig.push(start_timer);
     EXPECT_TRUE(rig.betting());
     EXPECT_EQ(rig.credit(), 1445);
 }

@@ -144,7 +144,8 @@ TEST(HorseRace, ShowsEveryWinnerAtTheLine)
     Table rig;
     for (int horse = 0; horse < horse_count; ++horse) {
         SCOPED_TRACE(horse);
-        rig.push(initial_start(1));
+        // Only the first round is joined: a join is the answer to the one greeting.
+        rig.push(horse == 0 ? initial_start(1) : start_game);
         rig.push(angle_no(horse));
         rig.wait_for_frame(144);
         const QString number = QString::number(horse + 1);
@@ -156,8 +157,10 @@ TEST(HorseRace, ShowsEveryWinnerAtTheLine)
         EXPECT_EQ(rig.text("winner_name"), nameArray[horse]);
         EXPECT_EQ(rig.frame("slides"), horse + 1);
         EXPECT_FALSE(rig.visible("hrse_winBox"));
+        if (horse == 0) {
+            EXPECT_EQ(rig.sent().size(), 1U) << "a countdown from below the cut-off sends no bets";
+        }
     }
-    EXPECT_EQ(rig.sent().size(), 1U) << "a countdown from below the cut-off sends no bets";
 }
 
 TEST(HorseRace, KeepsStakesWithinTheLimitAndTheCredit)
@@ -253,15 +256,31 @@ TEST(HorseRace, ARaceThatIsCutShortDoesNotSpoilTheNextRound)
         rig.play_out(angle_no(6, 45));
         EXPECT_EQ(rig.text("hrse_totalWon_txt"), "45.00");
     }
+}
 
-    Table rig;
-    rig.join(6);
-    rig.push(angle_no(1));
-    rig.wait_for_frame(107);
-    rig.push(initial_start(0));
-    rig.balance(1000);
-    rig.push(start_game);
-    EXPECT_EQ(rig.message(), "Place Your Bets");
+TEST(HorseRace, ALateCopyOfTheJoinLetsTheRaceFinishAndTheNextRoundBegin)
+{
+    // The server answers the greeting once, so a join that comes during the race is about a round
+    // that has already been run.
+    for (const int time : {0, 8}) {
+        SCOPED_TRACE(time);
+        Table rig;
+        rig.join(23);
+        rig.stake("bet3", 5);
+        rig.wait_for("03");
+        rig.push(angle_no(3, 45));
+        rig.wait_for_frame(107);
+        rig.push(initial_start(time));
+        rig.wait_for_request("port_init");
+        EXPECT_EQ(rig.text("hrse_totalWon_txt"), "45.00");
+        EXPECT_EQ(rig.text("SnapBg.winner_name"), "ZOLVAN");
+        rig.balance(1040);
+        rig.wait(20s);
+        EXPECT_FALSE(rig.visible("hrse_network_error"));
+        EXPECT_EQ(rig.sent().size(), 1u) << "the bets of the race, and no more";
+        rig.push(start_game);
+        EXPECT_EQ(rig.message(), "Place Your Bets");
+    }
 }
 
 TEST(HorseRace, EveryFailureEndsTheGame)
