@@ -130,6 +130,11 @@ double text_width(const QString& text, const TextStyle& style)
     return QFontMetricsF(font_of(style)).horizontalAdvance(text) * scale_of(style);
 }
 
+double cap_height(const TextStyle& style)
+{
+    return QFontMetricsF(font_of(style)).capHeight() * scale_of(style);
+}
+
 double text_height(const QString& text, const TextStyle& style, double width)
 {
     TextStyle wrapping = style;

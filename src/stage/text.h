@@ -26,6 +26,8 @@ struct TextStyle {
 /// Paints plain text into `box`. A single line is centred on its capitals, as the eye expects.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
 double text_width(const QString& text, const TextStyle& style);
+/// Of capitals and figures.
+double cap_height(const TextStyle& style);
 /// Of the text wrapped at `width`.
 double text_height(const QString& text, const TextStyle& style, double width);
 
