@@ -19,6 +19,7 @@ namespace {
 constexpr int reference_size = 128;
 constexpr double line_pitch = 1.35;
 constexpr double smallest_shrink = 0.5;
+constexpr QChar ellipsis(0x2026);
 // A server's message can be of any length; no screen has room for more than this.
 constexpr qsizetype longest_text = 4000;
 
@@ -77,15 +78,44 @@ double aligned(double room, double length, bool at_start, bool at_end)
     return at_end ? room - length : (room - length) / 2;
 }
 
-void draw_line(QPainter& painter, const QRectF& row, QString line, const TextStyle& style)
+/// Figures, with perhaps a sign or a unit ("-12.50", "10 - 4x"), but no word.
+bool is_figure(const QString& text)
+{
+    const auto two_letters =
+        std::ranges::adjacent_find(text, [](QChar a, QChar b) { return a.isLetter() && b.isLetter(); });
+    return two_letters == text.end() && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+/// Words read down to `least_text_size`. A figure may get smaller, since cut short it would be wrong.
+double least_size(const QString& text, const TextStyle& style)
+{
+    const double half = style.size * smallest_shrink;
+    if (is_figure(text))
+        return half;
+    return std::min(style.size, std::max(half, least_text_size));
+}
+
+/// Ends `line` in an ellipsis, all within `width`, in the points of `metrics`.
+QString cut_short(const QString& line, const QFontMetricsF& metrics, double width)
+{
+    const QString whole = line + ellipsis;
+    if (metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    QString shorter = metrics.elidedText(whole, Qt::ElideRight, width);
+    return shorter.endsWith(ellipsis) ? shorter : shorter + ellipsis;
+}
+
+/// A line that is too wide shrinks to `least` and past that ends in an ellipsis.
+void draw_line(QPainter& painter, const QRectF& row, QString line, const TextStyle& style, double least)
 {
     const QFont font = font_of(style);
     const QFontMetricsF metrics(font);
     double scale = scale_of(style);
     double advance = metrics.horizontalAdvance(line);
     if (advance * scale > row.width()) {
-        if (advance * scale * smallest_shrink > row.width()) {
-            line = metrics.elidedText(line, Qt::ElideRight, row.width() / (scale * smallest_shrink));
+        const double least_scale = std::min(scale, least / reference_size);
+        if (advance * least_scale > row.width()) {
+            line = metrics.elidedText(line, Qt::ElideRight, row.width() / least_scale);
             advance = metrics.horizontalAdvance(line);
         }
         scale = std::min(scale, row.width() / std::max(advance, 1.0));
@@ -108,19 +138,29 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     if (text.isEmpty())
         return;
-    const QStringList lines = lines_of(text, style, box.width());
-    const double pitch = style.size * line_pitch;
-    const double height = pitch * static_cast<double>(lines.size());
-    if (lines.size() > 1 && height > box.height() + 1 && style.size > 9) {
-        TextStyle smaller = style;
-        smaller.size *= 0.9;
-        draw_text(painter, box, text, smaller);
-        return;
+    // Lines that overflow the box get smaller, in steps, down to the least size, and what is left
+    // over past that is cut short.
+    const double least = least_size(text, style);
+    TextStyle fitted = style;
+    QStringList lines = lines_of(text, fitted, box.width());
+    const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
+    while (lines.size() > 1 && height_of() > box.height() + 1 && fitted.size > least) {
+        fitted.size = std::max(least, fitted.size * 0.9);
+        lines = lines_of(text, fitted, box.width());
     }
+    const double pitch = fitted.size * line_pitch;
+    const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
+    if (lines.size() > room) {
+        lines.resize(room);
+        lines.back() =
+            cut_short(lines.back(), QFontMetricsF(font_of(fitted)), box.width() / scale_of(fitted));
+    }
+
+    const double height = pitch * static_cast<double>(lines.size());
     double top = box.top() + aligned(box.height(), height, style.align.testFlag(Qt::AlignTop),
                                      style.align.testFlag(Qt::AlignBottom));
     for (const QString& line : lines) {
-        draw_line(painter, {box.left(), top, box.width(), pitch}, line, style);
+        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted, least);
         top += pitch;
     }
 }
@@ -128,6 +168,11 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 double text_width(const QString& text, const TextStyle& style)
 {
     return QFontMetricsF(font_of(style)).horizontalAdvance(text) * scale_of(style);
+}
+
+double cap_height(const TextStyle& style)
+{
+    return QFontMetricsF(font_of(style)).capHeight() * scale_of(style);
 }
 
 double text_height(const QString& text, const TextStyle& style, double width)

@@ -9,6 +9,9 @@ namespace quelmarin::stage {
 
 enum class Face { regular, semibold, bold, title };
 
+/// Points of the stage below which words that are made to fit no longer read at 1366 by 768.
+inline constexpr double least_text_size = 13;
+
 struct TextStyle {
     double size = 16; ///< Points to the em.
     Face face = Face::semibold;
@@ -16,8 +19,9 @@ struct TextStyle {
     QBrush ink = QColor(Qt::white);
     Qt::Alignment align = Qt::AlignCenter;
     double spacing = 0; ///< Extra points between letters.
-    /// Breaks lines at the width of the box. Otherwise a text that is too wide shrinks, down to half
-    /// its size, and past that ends in an ellipsis: nothing is ever cut off.
+    /// Breaks lines at the width of the box. A line that is too wide, or lines too many for the box,
+    /// shrink down to half their size, but words never below `least_text_size`; what still does not
+    /// fit ends in an ellipsis, so nothing is cut off unseen.
     bool wrap = false;
 
     bool operator==(const TextStyle&) const = default;
@@ -26,6 +30,8 @@ struct TextStyle {
 /// Paints plain text into `box`. A single line is centred on its capitals, as the eye expects.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
 double text_width(const QString& text, const TextStyle& style);
+/// Of capitals and figures.
+double cap_height(const TextStyle& style);
 /// Of the text wrapped at `width`.
 double text_height(const QString& text, const TextStyle& style, double width);
 

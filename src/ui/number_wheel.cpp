@@ -42,9 +42,9 @@ void draw_labels(QPainter& painter, const WheelFace& face)
         painter.rotate(segment.angle);
         const QColor ink = ink_on(segment.colour);
         if (ink == palette::ivory)
-            stage::draw_text(painter, box.translated(0, size * 0.05), segment.label,
-                             value_style(size, faded(Qt::black, 0.4)));
-        stage::draw_text(painter, box, segment.label, value_style(size, ink));
+            draw_label(painter, box.translated(0, size * 0.05), segment.label,
+                       value_style(size, faded(Qt::black, 0.4)));
+        draw_label(painter, box, segment.label, value_style(size, ink));
         painter.restore();
     }
 }

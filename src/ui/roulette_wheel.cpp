@@ -88,8 +88,8 @@ void draw_numbers(QPainter& painter, const RouletteRadii& radii, const std::vect
     for (const Segment& pocket : pockets) {
         painter.save();
         painter.rotate(pocket.angle);
-        stage::draw_text(painter, stage::centred(width, depth).translated(0, -middle), pocket.label,
-                         value_style(std::min(width * 0.58, depth * 0.62), ink_on(pocket.colour)));
+        draw_label(painter, stage::centred(width, depth).translated(0, -middle), pocket.label,
+                   value_style(std::min(width * 0.58, depth * 0.62), ink_on(pocket.colour)));
         painter.restore();
     }
 }

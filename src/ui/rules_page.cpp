@@ -10,20 +10,34 @@ namespace {
 constexpr double block_gap = 10;
 constexpr double row_height = 34;
 
+constexpr double cell_margin = 14;
+
+/// The first column holds the words, so it gets a share and a half.
+double column_width(double row_width, qsizetype columns, qsizetype column)
+{
+    const double share = (row_width - 2 * cell_margin) / (static_cast<double>(columns) + 0.5);
+    return column == 0 ? 1.5 * share : share;
+}
+
 void draw_cells(QPainter& painter, const QRectF& row, const QStringList& cells, stage::TextStyle first,
                 stage::TextStyle others)
 {
-    // The first column holds the words, so it gets a share and a half.
-    const QRectF inside = row.adjusted(14, 0, -14, 0);
-    const double share = inside.width() / (static_cast<double>(cells.size()) + 0.5);
     first.align = align_left;
     others.align = align_right;
-    double left = inside.left();
+    double left = row.left() + cell_margin;
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        const double width = i == 0 ? 1.5 * share : share;
+        const double width = column_width(row.width(), cells.size(), i);
         stage::draw_text(painter, {left, row.top(), width, row.height()}, cells[i], i == 0 ? first : others);
         left += width;
     }
+}
+
+/// Headings wrap rather than shrink, and the row grows to hold them.
+stage::TextStyle heading_style()
+{
+    stage::TextStyle style = caption_style(13);
+    style.wrap = true;
+    return style;
 }
 
 } // namespace
@@ -62,8 +76,13 @@ RulesPage& RulesPage::bullets(const QStringList& items)
 
 RulesPage& RulesPage::table(const QStringList& header, const std::vector<QStringList>& rows)
 {
-    append(row_height, [header](QPainter& painter, const QRectF& box) {
-        draw_cells(painter, box, header, caption_style(13), caption_style(13));
+    double height = row_height;
+    for (qsizetype i = 0; i < header.size(); ++i)
+        height = std::max(
+            height,
+            stage::text_height(header[i], heading_style(), column_width(width_, header.size(), i)) + 8);
+    append(height, [header](QPainter& painter, const QRectF& box) {
+        draw_cells(painter, box, header, heading_style(), heading_style());
         painter.fillRect(QRectF(0, box.bottom() - 1, box.width(), 1), faded(palette::gold, 0.6));
     });
     bool striped = false;

@@ -54,4 +54,23 @@ QPainterPath sector(double inner_radius, double outer_radius, Span span)
     return path;
 }
 
+void draw_label(QPainter& painter, const QRectF& box, const QString& label, const stage::TextStyle& style)
+{
+    stage::draw_text(painter, box, label, style);
+    if (label != QLatin1String("6") && label != QLatin1String("9"))
+        return;
+    const double advance = stage::text_width(label, style);
+    double middle = box.center().x();
+    if (style.align.testFlag(Qt::AlignLeft))
+        middle = box.left() + advance / 2;
+    else if (style.align.testFlag(Qt::AlignRight))
+        middle = box.right() - advance / 2;
+    const double thickness = style.size * 0.085;
+    const double baseline = box.center().y() + stage::cap_height(style) / 2;
+    const QRectF bar(middle - advance * 0.28, baseline + style.size * 0.09, advance * 0.56, thickness);
+    QPainterPath shape;
+    shape.addRoundedRect(bar, thickness / 2, thickness / 2);
+    painter.fillPath(shape, style.ink);
+}
+
 } // namespace quelmarin::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/text.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QString>
@@ -37,5 +39,9 @@ struct Span {
 std::vector<Span> spans_of(const std::vector<Segment>& segments);
 /// The part of a ring about the origin that lies within `span`.
 QPainterPath sector(double inner_radius, double outer_radius, Span span);
+
+/// Draws the label of a segment, which may stand at any angle: a lone 6 or 9 gets a bar under it,
+/// as on printed wheels and balls, so that neither reads as the other when upside down.
+void draw_label(QPainter& painter, const QRectF& box, const QString& label, const stage::TextStyle& style);
 
 } // namespace quelmarin::ui

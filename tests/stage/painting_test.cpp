@@ -175,5 +175,80 @@ TEST_F(Painting, FiguresAreEquallyWide)
         EXPECT_NEAR(text_width("1111", {.face = face}), text_width("8080", {.face = face}), 0.01);
 }
 
+/// Where `text` leaves ink when it is fitted to `box`, in stage points, and the height of its first
+/// line of ink: of capitals, if it starts with them.
+struct Ink {
+    QRectF bounds;
+    double first_line = 0;
+};
+
+Ink ink_of(const QString& text, const QRectF& box, const TextStyle& style)
+{
+    constexpr int zoom = 4;
+    QImage image(QSize(800, 200) * zoom, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(zoom, zoom);
+    draw_text(painter, box, text, style);
+    painter.end();
+
+    std::vector<int> rows;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        bool inked = false;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) > 100) {
+                inked = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (inked)
+            rows.push_back(y);
+    }
+    if (rows.empty())
+        return {};
+    int first_end = rows.front();
+    while (std::ranges::find(rows, first_end + 1) != rows.end())
+        ++first_end;
+    const auto points = [](int pixels) { return double(pixels) / zoom; };
+    return {.bounds = QRectF(points(left), points(rows.front()), points(right + 1 - left),
+                             points(rows.back() + 1 - rows.front())),
+            .first_line = points(first_end + 1 - rows.front())};
+}
+
+TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
+{
+    const QString name = QString("HHHHH ").repeated(12);
+    const QString refusal = QString("HHHH HHHHHHH HH ").repeated(30);
+    const double least_capitals = least_text_size * 0.7;
+    struct Case {
+        const char* what;
+        QString text;
+        QRectF box;
+        TextStyle style;
+    };
+    for (const Case& fitted : {
+             Case{"a long name on one line", name, {20, 20, 254, 28}, {.size = 21, .face = Face::bold}},
+             Case{"a long refusal in lines", refusal, {20, 60, 300, 62}, {.size = 15, .wrap = true}},
+             Case{"lines of a title",
+                  name + '\n' + name,
+                  {20, 140, 400, 40},
+                  {.size = 30, .face = Face::title}},
+         }) {
+        const Ink ink = ink_of(fitted.text, fitted.box, fitted.style);
+        EXPECT_GE(ink.first_line, least_capitals) << fitted.what;
+        EXPECT_TRUE(fitted.box.adjusted(-1, -1, 1, 1).contains(ink.bounds)) << fitted.what;
+    }
+
+    // A number cut short would be a wrong one, so it shrinks further instead.
+    const QRectF narrow(20, 20, 78, 28);
+    const Ink number = ink_of("1234567.89", narrow, {.size = 21, .face = Face::bold});
+    EXPECT_LT(number.first_line, least_capitals);
+    EXPECT_GT(number.bounds.width(), narrow.width() - 4);
+}
+
 } // namespace
 } // namespace quelmarin::stage

@@ -15,7 +15,9 @@ support::RigOptions read_options(const QGuiApplication& application)
     const QCommandLineOption seed("seed", "Seeds all that is random.", "N", "1");
     const QCommandLineOption data("data", "Keeps the local stores in DIR, not in memory.", "DIR");
     QCommandLineParser parser;
-    parser.setApplicationDescription("Plays the client without a display, one JSON command to a line.");
+    parser.setApplicationDescription(
+        "Plays the client without a display, one JSON command to a line. The stand-in's practice account "
+        "is read from QUELMARIN_STANDIN_PLAYER, QUELMARIN_STANDIN_PASSWORD and QUELMARIN_STANDIN_BALANCE.");
     parser.addHelpOption();
     parser.addOptions({stand_in, seed, data});
     parser.process(application);
@@ -24,6 +26,14 @@ support::RigOptions read_options(const QGuiApplication& application)
                                 .client = app::settings_from_environment(),
                                 .data_folder = parser.value(data)};
     options.service.access_code = options.client.access_code;
+    // The practice account, as the stand-in server reads it.
+    standin::AccountSettings& account = options.service.accounts.front();
+    account.player = qEnvironmentVariable("QUELMARIN_STANDIN_PLAYER", account.player);
+    account.password = qEnvironmentVariable("QUELMARIN_STANDIN_PASSWORD", account.password);
+    bool is_balance = false;
+    const double balance = qEnvironmentVariable("QUELMARIN_STANDIN_BALANCE").toDouble(&is_balance);
+    if (is_balance)
+        account.balance = balance;
     bool is_number = false;
     options.service.seed = parser.value(seed).toULongLong(&is_number);
     if (!is_number)

@@ -1,7 +1,9 @@
 #include "support/fake_ports.h"
 #include "ui/chips.h"
 #include "ui/effects.h"
+#include "ui/number_wheel.h"
 #include "ui/paint.h"
+#include "ui/roulette_wheel.h"
 #include "ui/segments.h"
 #include "ui/windows.h"
 
@@ -109,6 +111,54 @@ TEST(Segments, EachReachesHalfwayToItsNeighboursInWhateverOrderAndTurnTheyAreGiv
     for (const auto& [degrees, index] :
          {std::pair{9, 0U}, {11, 2U}, {104, 2U}, {106, 1U}, {264, 1U}, {266, 0U}})
         EXPECT_THAT(segment_at(degrees), testing::ElementsAre(index)) << degrees;
+}
+
+/// The lowest row of light ink in the column of a label at the top of `face`, between the radii
+/// `outer` and `inner`, in pixels. The face is dark, so only the label's own ink is light.
+int lowest_ink(const stage::Art& face, double outer, double inner, double column_width)
+{
+    constexpr double zoom = 2;
+    const int side = static_cast<int>(2 * outer * zoom) + 40;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(side / 2.0, side / 2.0);
+    painter.scale(zoom, zoom);
+    face.draw(painter);
+    painter.end();
+    int lowest = -side;
+    for (int y = static_cast<int>(side / 2.0 - outer * zoom); y < side / 2.0 - inner * zoom; ++y)
+        for (int x = static_cast<int>(side / 2.0 - column_width); x < side / 2.0 + column_width; ++x)
+            if (image.pixelColor(x, y).lightness() > 180)
+                lowest = std::max(lowest, y - side / 2);
+    return lowest;
+}
+
+TEST(WheelLabels, ALone6Or9IsMarkedUnderneathSoThatItCannotBeReadUpsideDown)
+{
+    const QColor night(0x15171c);
+    const auto number_face = [&](const QString& label) {
+        return wheel_face_art(
+            {.segments = evenly_spaced({{label, night}, {"", night}, {"", night}, {"", night}}),
+             .radius = 200,
+             .text_size = 40});
+    };
+    const RouletteRadii radii = RouletteRadii::of_rim(240);
+    const auto roulette_face = [&](const QString& label) {
+        return roulette_face_art(
+            radii, evenly_spaced({{label, night}, {"", night}, {"", night}, {"", night}}), night);
+    };
+    const auto drop = [](const auto& face, const QString& label, double outer, double inner, double width) {
+        return lowest_ink(face(label), outer, inner, width) - lowest_ink(face("8"), outer, inner, width);
+    };
+    for (const QString label : {"6", "9"}) {
+        EXPECT_GE(drop(number_face, label, 180, 100, 30), 4) << label.toStdString();
+        EXPECT_GE(drop(roulette_face, label, radii.numbers - 3, radii.pockets + 2, 16), 3)
+            << label.toStdString();
+    }
+    for (const QString label : {"0", "3", "16", "19", "69"})
+        EXPECT_LE(drop(number_face, label, 180, 100, 60), 1) << label.toStdString();
 }
 
 } // namespace
