@@ -100,6 +100,8 @@ public:
     /// May answer at once or later.
     virtual void read(const QString& key, std::function<void(std::optional<QString>)> done) = 0;
     virtual void write(const QString& key, const QString& secret) = 0;
+    /// Deletes the secret, if there is one.
+    virtual void forget(const QString& key) = 0;
 };
 
 class Device {

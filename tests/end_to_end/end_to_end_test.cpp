@@ -1,8 +1,11 @@
 #include "support/rig.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace quelmarin {
@@ -46,6 +49,15 @@ public:
         return false;
     }
 
+    /// Hands the program its whole standard input.
+    void give(const QByteArray& input)
+    {
+        process_.waitForStarted();
+        process_.write(input);
+        process_.waitForBytesWritten();
+        process_.closeWriteChannel();
+    }
+
     bool exits_cleanly()
     {
         process_.waitForFinished();
@@ -80,9 +92,9 @@ protected:
         const auto base_url = service->read_line();
         ASSERT_TRUE(base_url) << "the stand-in did not start";
         environment_.insert("QUELMARIN_CONFIG_BASE", *base_url);
-
-        client.emplace(QUELMARIN_CLIENT, QStringList{}, environment_);
     }
+
+    void start_client() { client.emplace(QUELMARIN_CLIENT, QStringList{}, environment_); }
 
     void click(const QString& control)
     {
@@ -96,7 +108,8 @@ protected:
     void fill(const QString& field, const QString& text)
     {
         click(field);
-        send({"key", "--repeat", QString::number(text.size()), "BackSpace"});
+        // Enough for whatever the field held before.
+        send({"key", "--repeat", "16", "BackSpace"});
         send({"type", text});
     }
 
@@ -117,11 +130,11 @@ private:
         EXPECT_TRUE(Program("xdotool", input, environment_).exits_cleanly());
     }
 
-    QTemporaryDir home_;
-    QProcessEnvironment environment_;
     std::optional<Program> display_;
 
 protected:
+    QTemporaryDir home_;
+    QProcessEnvironment environment_;
     std::optional<Program> service;
     std::optional<Program> client;
     /// A second client, on fake ports, that is kept on the same screen and tells where the controls are.
@@ -130,6 +143,7 @@ protected:
 
 TEST_F(EndToEnd, APlayerLogsInSpinsJoinsALiveTableAndLogsOut)
 {
+    start_client();
     ASSERT_TRUE(leads_to("room_login granted", [&] {
         fill("playername_txt", "demo");
         fill("password_txt", "demo");
@@ -156,6 +170,125 @@ TEST_F(EndToEnd, APlayerLogsInSpinsJoinsALiveTableAndLogsOut)
     guide.click("home_btn");
     ASSERT_TRUE(leads_to("player_out granted", [&] { click("closeFromLobby"); }));
     EXPECT_TRUE(client->exits_cleanly());
+}
+
+/// The same, with a session bus of its own on which a gnome-keyring holds an open login keyring.
+class WithKeyring : public EndToEnd {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"dbus-daemon", "dbus-send", "gnome-keyring-daemon", "secret-tool"}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+        }
+        EndToEnd::SetUp();
+
+        // Without service folders, nothing else can be started on the bus, such as a prompt.
+        QFile configuration(home_.filePath("bus.conf"));
+        ASSERT_TRUE(configuration.open(QFile::WriteOnly));
+        configuration.write(
+            R"(<busconfig><type>session</type><listen>unix:tmpdir=)" + home_.path().toUtf8() +
+            R"(</listen><policy context="default"><allow send_destination="*"/><allow receive_sender="*"/>)"
+            R"(<allow own="*"/></policy></busconfig>)");
+        configuration.close();
+        bus_.emplace(
+            "dbus-daemon",
+            QStringList{"--nofork", "--print-address=1", "--config-file=" + configuration.fileName()},
+            environment_);
+        const auto address = bus_->read_line();
+        ASSERT_TRUE(address) << "the bus did not start";
+        environment_.insert("DBUS_SESSION_BUS_ADDRESS", *address);
+
+        keyring_.emplace("gnome-keyring-daemon",
+                         QStringList{"--foreground", "--components=secrets", "--unlock"}, environment_);
+        keyring_->give("keyring password");
+        const QDeadlineTimer deadline(10s);
+        while (!has_login_keyring() && !deadline.hasExpired())
+            QThread::msleep(50);
+        ASSERT_TRUE(has_login_keyring()) << "gnome-keyring did not start";
+    }
+
+    /// The secrets that the client has in the keyring.
+    QStringList secrets()
+    {
+        QProcess search;
+        search.setProcessEnvironment(environment_);
+        search.start("secret-tool", {"search", "--all", "server", "quelmarin"});
+        search.waitForFinished();
+        QStringList found;
+        for (const QString& line : QString::fromUtf8(search.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith("secret = "))
+                found.append(line.mid(9));
+        }
+        return found;
+    }
+
+    /// Logs in to no account, which makes sure that the login screen is ready.
+    void be_refused()
+    {
+        // A press that came before the typing could send a remembered login.
+        ASSERT_TRUE(service->prints("apk_game_urls.php granted", 30s));
+        QThread::sleep(1);
+        ASSERT_TRUE(leads_to("room_login not granted", [&] {
+            fill("playername_txt", "nobody");
+            fill("password_txt", "wrong");
+            click("login_btn");
+        }));
+    }
+
+    void log_in()
+    {
+        ASSERT_TRUE(leads_to("room_login granted", [&] {
+            fill("playername_txt", "demo");
+            fill("password_txt", "demo");
+            click("login_btn");
+        }));
+    }
+
+    void leave_from_the_lobby()
+    {
+        guide.log_in();
+        ASSERT_TRUE(leads_to("player_out granted", [&] { click("closeFromLobby"); }));
+        EXPECT_TRUE(client->exits_cleanly());
+        guide.relaunch();
+    }
+
+private:
+    bool has_login_keyring()
+    {
+        QProcess ask;
+        ask.setProcessEnvironment(environment_);
+        ask.start("dbus-send",
+                  {"--session", "--print-reply", "--dest=org.freedesktop.secrets",
+                   "/org/freedesktop/secrets/collection/login", "org.freedesktop.DBus.Properties.Get",
+                   "string:org.freedesktop.Secret.Collection", "string:Items"});
+        return ask.waitForFinished() && ask.exitCode() == 0;
+    }
+
+    std::optional<Program> bus_;
+    std::optional<Program> keyring_;
+};
+
+TEST_F(WithKeyring, OnlyARememberedPasswordIsKeptAndForgettingDeletesIt)
+{
+    start_client();
+    be_refused();
+    log_in();
+    leave_from_the_lobby();
+    EXPECT_EQ(secrets(), QStringList{});
+
+    start_client();
+    be_refused();
+    click("toggle_save_btn");
+    log_in();
+    leave_from_the_lobby();
+    EXPECT_EQ(secrets(), QStringList{"demo"});
+
+    start_client();
+    be_refused();
+    click("closeLogin");
+    EXPECT_TRUE(client->exits_cleanly());
+    EXPECT_EQ(secrets(), QStringList{});
 }
 
 } // namespace

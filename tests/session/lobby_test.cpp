@@ -45,9 +45,12 @@ TEST(Lobby, OffersTheFlaggedGamesInLobbyOrder)
     open_lobby(rig);
     EXPECT_EQ(rig.request("player_details").raw.body, "action=playerdatafetch");
     EXPECT_EQ(rig.text("msg_disp_txt"), "Loading Lobby...");
+    EXPECT_TRUE(rig.visible("lobby_notice"));
+    EXPECT_EQ(rig.text("lobby_notice_txt"), "Loading Lobby...");
     EXPECT_EQ(buttons_shown(rig), QStringList{});
 
     rig.reply("player_details", player_data({1, "0", true, 2, "1", 0, 0, 0, 1}));
+    EXPECT_FALSE(rig.visible("lobby_notice"));
     EXPECT_EQ(buttons_shown(rig), (QStringList{"Btn_Divuvazidoz_american", "Btn_GreenRlt", "Btn_rizuvizu"}));
     EXPECT_EQ(rig.node("Btn_Divuvazidoz_american").position(), QPointF(529.15, 368.75));
     EXPECT_EQ(rig.node("Btn_rizuvizu").position(), QPointF(829.25, 368.75));
@@ -102,6 +105,8 @@ TEST(Lobby, FailuresOfThePlayerDataEndTheSessionOrOfferNothing)
         EXPECT_EQ(rig.credit(), 75.5);
         if (screen == 3) {
             EXPECT_EQ(rig.text("msg_disp_txt"), "Something went wrong. Please Contact Office!");
+            EXPECT_TRUE(rig.visible("lobby_notice"));
+            EXPECT_EQ(rig.text("lobby_notice_txt"), "Something went wrong. Please Contact Office!");
             EXPECT_EQ(buttons_shown(rig), QStringList{});
         }
     }

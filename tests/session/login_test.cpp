@@ -23,6 +23,14 @@ void remember(FakePorts& ports, const QString& player, const QString& password)
     ports.secrets.write("password", password);
 }
 
+/// What the keyring holds, or "none".
+QString keyring_password(Rig& rig)
+{
+    const auto& items = rig.ports().secrets.items;
+    const auto found = items.find("password");
+    return found == items.end() ? "none" : found->second;
+}
+
 QStringList pages_opened(Rig& rig)
 {
     QStringList urls;
@@ -113,11 +121,42 @@ TEST(Login, IsRememberedWithNoSecretInALocalStore)
     EXPECT_EQ(rig.frame("toggle_save_btn"), 2);
 }
 
+TEST(Login, TouchesTheKeyringOnlyToRememberOrToForgetARememberedPassword)
+{
+    Rig rig;
+    for (const Outcome& outcome : {Outcome(login_reply()), Outcome(refused("Wrong password"))}) {
+        SCOPED_TRACE(outcome.label());
+        open_login(rig);
+        send_login(rig);
+        outcome.end(rig, "room_login");
+        EXPECT_EQ(rig.ports().stores.read(player_store), (Store{{"played", "false"}, {"player", " "}}));
+        EXPECT_EQ(rig.ports().secrets.changes, 0);
+        rig.relaunch();
+    }
+
+    open_login(rig);
+    rig.click("toggle_save_btn");
+    send_login(rig, "ada", "s3cret");
+    rig.reply("room_login", login_reply());
+    EXPECT_EQ(keyring_password(rig), "s3cret");
+
+    rig.relaunch();
+    open_login(rig);
+    rig.click("toggle_save_btn");
+    rig.click("login_btn");
+    rig.reply("room_login", login_reply());
+    EXPECT_EQ(keyring_password(rig), "none");
+    EXPECT_EQ(rig.ports().secrets.changes, 2);
+}
+
 TEST(Login, EachFailureHasItsTextAndItsEffectOnTheRememberedLogin)
 {
     constexpr auto kept = "old";
     constexpr auto saved = "new";
     constexpr auto cleared = " ";
+    const auto password_of = [](const QString& remembered) {
+        return remembered == cleared ? "none" : remembered;
+    };
     const struct {
         Outcome outcome;
         bool toggle_on;
@@ -148,7 +187,7 @@ TEST(Login, EachFailureHasItsTextAndItsEffectOnTheRememberedLogin)
 
         EXPECT_EQ(rig.text("error_txt"), text);
         EXPECT_EQ(rig.ports().stores.read(player_store)["player"], remembered);
-        EXPECT_EQ(rig.ports().secrets.items["password"], remembered);
+        EXPECT_EQ(keyring_password(rig), password_of(remembered));
         EXPECT_TRUE(rig.client().record().headers.empty());
         rig.click("login_btn");
         EXPECT_TRUE(rig.pending("room_login"));
@@ -213,6 +252,7 @@ protected:
 private:
     void read(const QString&, std::function<void(std::optional<QString>)> done) override { answer = done; }
     void write(const QString&, const QString&) override {}
+    void forget(const QString&) override {}
 
     stage::Clock clock_;
     FakePorts fakes_{clock_};

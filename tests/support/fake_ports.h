@@ -47,9 +47,20 @@ private:
 class FakeSecrets final : public platform::ProtectedStore {
 public:
     void read(const QString& key, std::function<void(std::optional<QString>)> done) override;
-    void write(const QString& key, const QString& secret) override { items[key] = secret; }
+    void write(const QString& key, const QString& secret) override
+    {
+        items[key] = secret;
+        ++changes;
+    }
+    void forget(const QString& key) override
+    {
+        items.erase(key);
+        ++changes;
+    }
 
     std::map<QString, QString> items;
+    /// Writes and deletions, whether they changed anything or not.
+    int changes = 0;
 };
 
 class FakeDevice final : public platform::Device {

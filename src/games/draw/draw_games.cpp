@@ -9,12 +9,10 @@ namespace {
 
 session::GameModule module_of(const Skin& skin, void (*draw_emblem)(QPainter&, const Skin&))
 {
-    return {.emblem = {skin.table, [&skin, draw_emblem](QPainter& painter) { draw_emblem(painter, skin); }},
-            .read_load = [&skin](const net::Json& reply) -> session::ScreenMaker {
-                if (!read_position(reply["last_win_number"]))
-                    return {};
-                return session::screen_maker<DrawGame>(std::cref(skin));
-            }};
+    return {
+        .emblem = {skin.table, [&skin, draw_emblem](QPainter& painter) { draw_emblem(painter, skin); }},
+        // A last result off the board is shown as none.
+        .read_load = [&skin](const net::Json&) { return session::screen_maker<DrawGame>(std::cref(skin)); }};
 }
 
 } // namespace

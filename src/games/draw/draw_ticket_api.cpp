@@ -142,8 +142,8 @@ void DrawTicketApi::look_up(const QString& url, const net::Form& form, stage::Li
     newest.renew();
     post(url, form, [this, expiry, answer = newest.guard(std::move(on_answer))](const Reply& reply) {
         if (reply.granted()) {
-            if (const std::optional<Record> record = Record::read(reply.json()))
-                answer(record);
+            // It has been read, so the busy sign goes, whatever it holds.
+            answer(Record::read(reply.json()));
         } else if (expiry == Expiry::heeded && reply.verdict() == Verdict::refused && reply.expired()) {
             exits_.expire();
         } else if (!reply.unreadable()) {

@@ -53,7 +53,8 @@ public:
     void claimAll_fn(stage::Action on_reply, LedgerHandlers handlers);
 
     // Of each of these, only the newest request is answered: an older one's rows would stand under
-    // the wrong dates. A refusal is answered with nothing, and a failure not at all.
+    // the wrong dates. A refusal or a record that cannot be used is answered with nothing, a failure
+    // or an unreadable reply not at all.
 
     void view_result_fn(const QString& day, On<std::optional<DayResults>> on_answer);
     void view_summary_call_fn(const TicketQuery& query, On<std::optional<TicketList>> on_answer);

@@ -22,16 +22,19 @@ double bonus_of(const net::Json& record)
     return std::max(1.0, record["bonus"].number().value_or(1));
 }
 
-bool is_position_or_undrawn(const net::Json& index)
-{
-    return index.missing() || read_position(index);
-}
+/// Far beyond the board, so that one more still fits an int.
+constexpr int most_index = 1'000'000;
 
 } // namespace
 
 std::optional<int> read_position(const net::Json& index)
 {
     return index.integer(0, position_count - 1);
+}
+
+std::optional<int> read_index(const net::Json& index)
+{
+    return index.integer(-most_index, most_index);
 }
 
 std::optional<DrawOutcome> DrawOutcome::read(const net::Json& reply)
@@ -59,12 +62,8 @@ std::optional<DrawOutcome> DrawOutcome::read(const net::Json& reply)
 std::optional<DayResults> DayResults::read(const net::Json& reply)
 {
     DayResults results;
-    for (const net::Json& entry : entries_of(reply["data"])) {
-        const auto number = read_position(entry["number"]);
-        if (!number)
-            return std::nullopt;
-        results.data.push_back({text_of(entry["result_time"]), *number, bonus_of(entry)});
-    }
+    for (const net::Json& entry : entries_of(reply["data"]))
+        results.data.push_back({text_of(entry["result_time"]), read_index(entry["number"]), bonus_of(entry)});
     return results;
 }
 
@@ -72,8 +71,6 @@ std::optional<TicketList> TicketList::read(const net::Json& reply)
 {
     TicketList list;
     for (const net::Json& entry : entries_of(reply["data"])) {
-        if (!is_position_or_undrawn(entry["win_number"]))
-            return std::nullopt;
         list.data.push_back({.coupon_code = text_of(entry["coupon_code"]),
                              .play_count = text_of(entry["play_count"]),
                              .credit_before_play = text_of(entry["credit_before_play"]),
@@ -82,7 +79,7 @@ std::optional<TicketList> TicketList::read(const net::Json& reply)
                              .coupon_profit = text_of(entry["coupon_profit"]),
                              .credit_after_claim = text_of(entry["credit_after_claim"]),
                              .status = text_of(entry["status"]),
-                             .win_number = read_position(entry["win_number"]),
+                             .win_number = read_index(entry["win_number"]),
                              .bonus = bonus_of(entry),
                              .coupon_time = text_of(entry["coupon_time"]),
                              .coupon_buy_time = text_of(entry["coupon_buy_time"])});
@@ -96,10 +93,9 @@ std::optional<TicketList> TicketList::read(const net::Json& reply)
 std::optional<TicketDetails> TicketDetails::read(const net::Json& reply)
 {
     const auto stakes = reply["coupon_details"].amounts(position_count);
-    if (!stakes || !is_position_or_undrawn(reply["win_number"]))
+    if (!stakes)
         return std::nullopt;
-    return TicketDetails{*stakes, read_position(reply["win_number"]),
-                         reply["win_amount"].amount().value_or(0)};
+    return TicketDetails{*stakes, read_index(reply["win_number"]), reply["win_amount"].amount().value_or(0)};
 }
 
 std::optional<AccountReport> AccountReport::read(const net::Json& reply)

@@ -4,11 +4,14 @@
 
 #include <QStringList>
 
-/// What granted replies carry. A reader returns nothing if a drawn index is off the board, or if the
-/// balance, a ticket's stakes or a report's figure is missing; anything else that is missing is empty.
+/// What granted replies carry. A reader returns nothing if the drawn index of an outcome is off the
+/// board, or if the balance, a ticket's stakes or a report's figure is missing; anything else that is
+/// missing is empty. A listed index may lie off the board: its row is still listed.
 namespace quelmarin::games::draw {
 
 std::optional<int> read_position(const net::Json& index);
+/// A whole number, whether or not it is a position of the board.
+std::optional<int> read_index(const net::Json& index);
 
 struct DrawOutcome {
     static std::optional<DrawOutcome> read(const net::Json& reply);
@@ -26,7 +29,7 @@ struct DrawOutcome {
 
 struct ResultEntry {
     QString result_time;
-    int number = 0;
+    std::optional<int> number;
     double bonus = 1;
 };
 
@@ -41,7 +44,7 @@ struct TicketHistoryEntry {
     QString coupon_code, play_count;
     QString credit_before_play, play_amount, win_amount, coupon_profit, credit_after_claim;
     QString status;
-    std::optional<int> win_number; ///< Nothing while the draw is still to come.
+    std::optional<int> win_number; ///< Nothing while the draw is still to come, or if it is no number.
     double bonus = 1;
     QString coupon_time, coupon_buy_time;
 };

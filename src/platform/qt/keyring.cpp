@@ -19,8 +19,14 @@ void Keyring::write(const QString& key, const QString& secret)
 {
     auto* job = new QKeychain::WritePasswordJob(service_);
     job->setTextData(secret);
-    ++open_writes_;
-    QObject::connect(job, &QKeychain::Job::finished, &receiver_, [this] { --open_writes_; });
+    count_until_finished(*job);
+    start(*job, key);
+}
+
+void Keyring::forget(const QString& key)
+{
+    auto* job = new QKeychain::DeletePasswordJob(service_);
+    count_until_finished(*job);
     start(*job, key);
 }
 
@@ -31,6 +37,12 @@ void Keyring::finish_writes(std::chrono::milliseconds limit)
     patience.start(limit);
     while (open_writes_ > 0 && patience.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+void Keyring::count_until_finished(QKeychain::Job& job)
+{
+    ++open_writes_;
+    QObject::connect(&job, &QKeychain::Job::finished, &receiver_, [this] { --open_writes_; });
 }
 
 void Keyring::start(QKeychain::Job& job, const QString& key)

@@ -18,13 +18,15 @@ public:
 
     void read(const QString& key, std::function<void(std::optional<QString>)> done) override;
     void write(const QString& key, const QString& secret) override;
+    void forget(const QString& key) override;
 
-    /// Runs the event loop until all writes have ended, but no longer than `limit`: a locked keyring
-    /// may be waiting for the player.
+    /// Runs the event loop until all writes and deletions have ended, but no longer than `limit`: a
+    /// locked keyring may be waiting for the player.
     void finish_writes(std::chrono::milliseconds limit);
 
 private:
     static void start(QKeychain::Job& job, const QString& key);
+    void count_until_finished(QKeychain::Job& job);
 
     Pump& pump_;
     QString service_;

@@ -1,6 +1,12 @@
 #include "session/lobby/lobby_screen.h"
 
 namespace quelmarin::session {
+namespace {
+
+constexpr auto loading_text = "Loading Lobby...";
+constexpr auto refusal_text = "Something went wrong. Please Contact Office!";
+
+} // namespace
 
 LobbyScreen::LobbyScreen(Visit& visit, Shell& shell, std::span<const GameEntry> games)
     : visit_(visit), sfs_global_(visit.sfs_global), games_(games), view_(visit.root, games),
@@ -33,7 +39,8 @@ void LobbyScreen::fetch_player_datas()
         sfs_global_.sfs_player_details, {{"action", "playerdatafetch"}},
         [this](const net::Reply& reply) { complete_fetch_player_datas(reply); },
         [this](net::NetError) { visit_.go_to_login(); });
-    view_.msg_disp_txt.set_text("Loading Lobby...");
+    view_.msg_disp_txt.set_text(loading_text);
+    view_.show_loading(loading_text);
 }
 
 void LobbyScreen::complete_fetch_player_datas(const net::Reply& reply)
@@ -43,7 +50,8 @@ void LobbyScreen::complete_fetch_player_datas(const net::Reply& reply)
         return;
     }
     if (!reply.granted() || !take_player_data(reply.json())) {
-        view_.msg_disp_txt.set_text("Something went wrong. Please Contact Office!");
+        view_.msg_disp_txt.set_text(refusal_text);
+        view_.show_refusal(refusal_text);
         return;
     }
 

@@ -11,6 +11,8 @@ namespace {
 using namespace ui;
 
 constexpr double middle = stage::width / 2;
+constexpr QRectF notice_box = stage::centred(680, 132);
+constexpr QPointF sign_place{notice_box.left() + 64, 0};
 
 stage::Art heading_art()
 {
@@ -28,6 +30,14 @@ stage::Node& add_backdrop(stage::Node& root)
     stage::Node& heading = root.decorate(heading_art(), {middle, 128});
     heading.hide();
     return heading;
+}
+
+/// Where the tiles will stand, the table tells what keeps them.
+stage::Node& add_notice(stage::Node& root)
+{
+    stage::Node& notice = root.add("lobby_notice", table_area.center(), panel_art(notice_box, 20));
+    notice.hide();
+    return notice;
 }
 
 TopBar& add_top_bar(stage::Node& root)
@@ -60,7 +70,16 @@ std::vector<GameTile*> add_tiles(stage::Node& root, std::span<const GameEntry> g
 } // namespace
 
 LobbyView::LobbyView(stage::Node& root, std::span<const GameEntry> games)
-    : heading_(add_backdrop(root)), top_bar_(add_top_bar(root)), bottom_bar_(root.add<BottomBar>({})),
+    : heading_(add_backdrop(root)), notice_(add_notice(root)),
+      notice_spinner_(notice_.add<Spinner>({}, sign_place, 26)),
+      notice_icon_(notice_.decorate(
+          {disc(28),
+           [](QPainter& painter) { draw_icon(painter, icon::warning, disc(28), palette::warning); }},
+          sign_place)),
+      notice_text_(add_text(notice_, "lobby_notice_txt",
+                            {sign_place.x() + 52, -40, notice_box.right() - sign_place.x() - 84, 80},
+                            message_style(24, align_left))),
+      top_bar_(add_top_bar(root)), bottom_bar_(root.add<BottomBar>({})),
       closeFromLobby(top_bar_.add_button("closeFromLobby", icon_button(icon::power))),
       player_credit_txt(top_bar_.add_readout("player_credit_txt", "BALANCE", 200, palette::gold)),
       player_name_txt(top_bar_.add_readout("player_name_txt", "PLAYER", 240)),
@@ -77,8 +96,32 @@ void LobbyView::show_credit(double credit)
     player_credit_txt.set_text(net::two_decimals(credit));
 }
 
+void LobbyView::show_loading(const QString& text)
+{
+    show_notice(text, true);
+}
+
+void LobbyView::show_refusal(const QString& text)
+{
+    show_notice(text, false);
+}
+
+void LobbyView::show_notice(const QString& text, bool busy)
+{
+    notice_text_.set_text(text);
+    notice_spinner_.set_visible(busy);
+    notice_icon_.set_visible(!busy);
+    if (busy)
+        notice_spinner_.play();
+    else
+        notice_spinner_.stop();
+    notice_.show();
+}
+
 void LobbyView::offer(const std::vector<GameTile*>& offered)
 {
+    notice_spinner_.stop();
+    notice_.hide();
     heading_.set_visible(!offered.empty());
     const auto positions = LobbyGrid::positions(offered.size());
     for (std::size_t i = 0; i < offered.size(); ++i) {

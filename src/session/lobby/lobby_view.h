@@ -2,6 +2,7 @@
 
 #include "session/lobby/game_tile.h"
 #include "session/lobby/password_window.h"
+#include "ui/effects.h"
 #include "ui/table.h"
 
 #include <span>
@@ -14,13 +15,23 @@ public:
     LobbyView(stage::Node& root, std::span<const GameEntry> games);
 
     void show_credit(double credit);
+    /// Says on the table that its games are on their way.
+    void show_loading(const QString& text);
+    /// Says on the table why there are no games.
+    void show_refusal(const QString& text);
     /// Shows these tiles on the grid, in the order given.
     void offer(const std::vector<GameTile*>& offered);
     /// Lights the tile of the game that is being loaded, and dims the others.
     void single_out(const GameEntry& game);
 
 private:
+    void show_notice(const QString& text, bool busy);
+
     stage::Node& heading_;
+    stage::Node& notice_;
+    ui::Spinner& notice_spinner_;
+    stage::Node& notice_icon_;
+    stage::TextField& notice_text_;
     ui::TopBar& top_bar_;
     ui::BottomBar& bottom_bar_;
 

@@ -30,8 +30,11 @@ void SavedLogin::sfs_save_player_data(const QString& player, const QString& pass
 
 void SavedLogin::sfs_clear_player_data()
 {
+    const bool remembered = stores_.read(store_name)["played"] == "true";
     stores_.write(store_name, {{"played", "false"}, {"player", forgotten}});
-    secrets_.write(password_key, forgotten);
+    // A keyring that has no place for secrets yet would ask the player to make one, for nothing.
+    if (remembered)
+        secrets_.forget(password_key);
 }
 
 } // namespace quelmarin::session

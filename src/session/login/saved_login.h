@@ -18,6 +18,7 @@ public:
     void read_password(std::function<void(std::optional<QString>)> done) const;
 
     void sfs_save_player_data(const QString& player, const QString& password);
+    /// Goes to the keyring only if a password was remembered there.
     void sfs_clear_player_data();
 
 private:

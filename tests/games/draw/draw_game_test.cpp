@@ -147,16 +147,25 @@ TEST(DrawCycle, JoinsTheRunningDrawWhereItStands)
     }
 }
 
-TEST(DrawCycle, RefusesALastResultOffTheBoardButOnlyCutsABadHistoryShort)
+TEST(DrawCycle, OpensOnALastResultOffTheBoardWithoutOneAndOnlyCutsABadHistoryShort)
 {
     Rig rig;
     rig.enter_game("G-9", with(load_reply(30), {{"history_number", QJsonArray{3, QJsonValue(), 5, 12, 1}}}));
     for (const auto& [slot, shown] :
          {std::pair{"hist0", true}, {"hist1", false}, {"hist2", true}, {"hist4", false}})
         EXPECT_EQ(rig.visible(slot), shown) << slot;
+    EXPECT_TRUE(rig.visible("result_name_txt"));
+    EXPECT_TRUE(rig.text("result_name_txt").startsWith("5  "));
     rig.click("rizuvizu_close_btn");
-    rig.enter_game("G-9", with(load_reply(30), {{"last_win_number", 12}}));
-    EXPECT_EQ(rig.screen(), login_screen);
+
+    for (const Twin& twin : {rizuvizu_twin, duzud_twin}) {
+        for (const int last : {-1, 12}) {
+            rig.enter_game(twin.code, with(load_reply(30), {{"last_win_number", last}}));
+            ASSERT_EQ(rig.screen(), twin.screen) << last;
+            EXPECT_FALSE(rig.visible("result_name_txt")) << last;
+            rig.click(twin.prefix + "_close_btn");
+        }
+    }
 }
 
 TEST(DrawCycle, AResyncOnlyEverShortensTheDraw)

@@ -56,9 +56,9 @@ TEST(DrawTicketApi, EveryFailureHasItsOutcome)
         {"prize_pay", rizuvizu_twin, on_a_ticket("btn_claim"), "ec--eecc"},
         {"prize_pay", duzud_twin, on_a_ticket("btn_claim"), "e---eecc"},
         {"allprize_pay", rizuvizu_twin, on_a_ticket("btn_allClaim"), "e---eecc"},
-        {"winning_pos", rizuvizu_twin, on_a_ticket("result_btn"), "----bbbb"},
+        {"winning_pos", rizuvizu_twin, on_a_ticket("result_btn"), "----b-bb"},
         {"coupon_details", rizuvizu_twin, on_a_ticket("btn_details"), "--------"},
-        {"player_datas", rizuvizu_twin, on_a_ticket("btn_refresh"), "e---bbbb"},
+        {"player_datas", rizuvizu_twin, on_a_ticket("btn_refresh"), "e---b-bb"},
         {"accounts_datas", rizuvizu_twin, on_a_ticket("report_btn"), "e-------"}};
 
     for (const Exchange& exchange : exchanges) {

@@ -146,6 +146,28 @@ TEST(InfoPanel, CancelsAndClaimsKeepTheStakesOnTheBoardOutOfTheBalance)
     EXPECT_TRUE(rig.pending("player_datas"));
 }
 
+TEST(InfoPanel, ListsARowWhosePositionTheBoardHasNotWithoutItsPicture)
+{
+    DrawRig rig;
+    rig.open_panel();
+    rig.reply("player_datas", ticket_list({with(ticket("T1"), {{"win_number", 12}}), ticket("T2")}));
+    EXPECT_FALSE(rig.visible("loader_mc"));
+    ASSERT_EQ(rig.children("info_gamehistory.Item_List"), 2u);
+    EXPECT_TRUE(texts_of(rig.row("info_gamehistory", 0)).contains("|13 - N|"));
+
+    rig.click("result_btn");
+    ASSERT_TRUE(rig.visible("loader_mc"));
+    const auto entry = [](const QJsonValue& number) {
+        return QJsonObject{{"result_time", "9:00"}, {"number", number}, {"bonus", 1}};
+    };
+    rig.reply("winning_pos", granted({{"data", QJsonArray{entry(12), entry("x"), entry(4)}}}));
+    EXPECT_FALSE(rig.visible("loader_mc"));
+    ASSERT_EQ(rig.children("info_result.Item_List"), 3u);
+    EXPECT_EQ(texts_of(rig.row("info_result", 0)), "9:00|13");
+    EXPECT_EQ(texts_of(rig.row("info_result", 1)), "9:00|");
+    EXPECT_EQ(rig.row("info_result", 0).children().size(), rig.row("info_result", 2).children().size() - 1);
+}
+
 TEST(InfoPanel, OnlyTheNewestRequestFillsAPage)
 {
     DrawRig rig;

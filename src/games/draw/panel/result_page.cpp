@@ -49,11 +49,14 @@ void ResultPage::view_result_fn()
 void ResultPage::add_row(const ResultEntry& entry)
 {
     const bool multiplied = entry.bonus > 1;
-    const QString result =
-        QString::number(entry.number + 1) + (multiplied ? " - " + net::plain(entry.bonus) + 'X' : QString());
+    const QString result = entry.number ? QString::number(*entry.number + 1) +
+                                              (multiplied ? " - " + net::plain(entry.bonus) + 'X' : QString())
+                                        : QString();
 
     stage::Node& row = list_.add_row("item_result_s2w", list_.row_art());
-    row.decorate(token_art(context_.skin, entry.number, 21), token_place);
+    // A position that the board does not have has no picture.
+    if (entry.number && *entry.number >= 0 && *entry.number < position_count)
+        row.decorate(token_art(context_.skin, *entry.number, 21), token_place);
     list_.add_cell(row, "draw_time", time_column, entry.result_time, 19);
     list_.add_cell(row, "draw_result", result_column, result, 21)
         .set_colour(multiplied ? ui::palette::gold : ui::palette::ivory);

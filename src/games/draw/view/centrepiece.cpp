@@ -45,6 +45,11 @@ void Centrepiece::assemble(stage::Clip& wheel, double plate_y)
     });
 }
 
+void Centrepiece::stand_blank()
+{
+    plate_->hide();
+}
+
 void Centrepiece::stand_on(int position)
 {
     motion_ = SpinMotion(position);

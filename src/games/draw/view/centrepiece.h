@@ -24,6 +24,8 @@ protected:
     void assemble(stage::Clip& wheel, double plate_y);
     /// Stands still on a result, without celebrating it.
     void stand_on(int position);
+    /// Stands where a spin starts, and names no result.
+    void stand_blank();
 
     virtual void begin_spin() = 0;
     virtual void end_spin(int position) = 0;

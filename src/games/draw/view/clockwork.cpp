@@ -107,7 +107,7 @@ stage::Art reel_art(const Skin& skin, int position)
 
 } // namespace
 
-Clockwork::Clockwork(const Skin& skin, int last_result)
+Clockwork::Clockwork(const Skin& skin, std::optional<int> last_result)
     : Centrepiece(skin), shown_result_(decorate({})),
       wheel_(add<stage::Clip>(skin.named("wheel"), {}, SpinMotion::length + stage::frame_rate))
 {
@@ -126,8 +126,12 @@ Clockwork::Clockwork(const Skin& skin, int last_result)
     add_gears();
     decorate(bezel_art(skin));
     assemble(wheel_, glass_radius + 16);
-    shown_result_.set_art(reel_art(skin, last_result));
-    stand_on(last_result);
+    if (last_result) {
+        shown_result_.set_art(reel_art(skin, *last_result));
+        stand_on(*last_result);
+    } else {
+        stand_blank();
+    }
 }
 
 void Clockwork::draw_emblem(QPainter& painter, const Skin& skin)

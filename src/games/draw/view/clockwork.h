@@ -8,7 +8,7 @@ namespace quelmarin::games::draw {
 /// a light runs round the medallions in step with them.
 class Clockwork final : public Centrepiece {
 public:
-    Clockwork(const Skin& skin, int last_result);
+    Clockwork(const Skin& skin, std::optional<int> last_result);
 
     /// For the lobby.
     static void draw_emblem(QPainter& painter, const Skin& skin);

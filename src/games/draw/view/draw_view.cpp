@@ -78,8 +78,11 @@ std::array<DrawPosition*, position_count> add_positions(stage::Node& root, const
     return positions;
 }
 
-Centrepiece& add_centrepiece(stage::Node& root, const Skin& skin, int last_result)
+Centrepiece& add_centrepiece(stage::Node& root, const Skin& skin, int last_index)
 {
+    // A load may name no result that the board has; then none is shown.
+    const auto last_result =
+        last_index >= 0 && last_index < position_count ? std::optional(last_index) : std::nullopt;
     if (skin.style == Skin::Style::wheel)
         return root.add<PrizeWheel>({}, layout_of(skin).centrepiece, skin, last_result);
     return root.add<Clockwork>({}, layout_of(skin).centrepiece, skin, last_result);

@@ -56,7 +56,7 @@ double flap(double travel)
 
 } // namespace
 
-PrizeWheel::PrizeWheel(const Skin& skin, int last_result)
+PrizeWheel::PrizeWheel(const Skin& skin, std::optional<int> last_result)
     : Centrepiece(skin), wheel_(add_wheel()),
       lights_(add<ui::WheelLights>({}, {}, face_radius, rim_width, bulb_count))
 {
@@ -66,8 +66,12 @@ PrizeWheel::PrizeWheel(const Skin& skin, int last_result)
     hub_token_ = &decorate({});
     assemble(wheel_, hub_radius - 12);
 
-    wheel_.goto_and_stop(label_of(last_result));
-    stand_on(last_result);
+    if (last_result) {
+        wheel_.goto_and_stop(label_of(*last_result));
+        stand_on(*last_result);
+    } else {
+        stand_blank();
+    }
 }
 
 void PrizeWheel::draw_emblem(QPainter& painter, const Skin& skin)

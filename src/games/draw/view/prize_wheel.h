@@ -7,7 +7,7 @@ namespace quelmarin::games::draw {
 /// A wheel of fortune with a figure on each segment. Its hub shows the one under the pointer.
 class PrizeWheel final : public Centrepiece {
 public:
-    PrizeWheel(const Skin& skin, int last_result);
+    PrizeWheel(const Skin& skin, std::optional<int> last_result);
 
     /// For the lobby.
     static void draw_emblem(QPainter& painter, const Skin& skin);
