@@ -297,26 +297,32 @@ TEST(LiveBalance, ABalanceThatComesLastOpensNoBettingAgain)
 
 TEST(LiveRound, ALateCopyOfTheJoinNeitherSendsNorRefundsNorSpinsAgain)
 {
-    // With 10 s left the close of bets would fall within the spin, with 5 s left the countdown would end
-    // after it; a copy may carry the result, and may come once the result is shown.
+    // A copy may come between the close of bets and the spin, during the spin or once the result is
+    // shown. With 10 s left the close of bets would fall within the spin, with 5 s left the countdown
+    // would end after it; a copy may carry the result.
+    enum class Comes { before_the_spin, during_the_spin, after_the_spin };
     const struct {
         double seconds_gone;
         int result;
-        bool after_the_spin;
-    } cases[] = {{50, -1, false}, {55, -1, false}, {55, 5, false}, {30, -1, true}};
-    for (const auto& [seconds_gone, result, after_the_spin] : cases) {
-        SCOPED_TRACE(testing::Message() << seconds_gone << " " << result << " " << after_the_spin);
+        Comes comes;
+    } cases[] = {{0, -1, Comes::before_the_spin},  {50, -1, Comes::before_the_spin},
+                 {50, -1, Comes::during_the_spin}, {55, -1, Comes::during_the_spin},
+                 {55, 5, Comes::during_the_spin},  {30, -1, Comes::after_the_spin}};
+    for (const auto& [seconds_gone, result, comes] : cases) {
+        SCOPED_TRACE(testing::Message() << seconds_gone << " " << result << " " << static_cast<int>(comes));
         LiveRig rig;
         rig.open_betting();
         rig.click("pt5");
         rig.record();
         rig.roll(5);
-        rig.wait(7s);
-        rig.sounds();
-        if (after_the_spin)
+        if (comes != Comes::before_the_spin) {
+            rig.wait(7s);
+            rig.sounds();
+        }
+        if (comes == Comes::after_the_spin)
             rig.wait_for_request("port_init");
         rig.join(seconds_gone, result);
-        if (!after_the_spin)
+        if (comes != Comes::after_the_spin)
             rig.wait_for_request("port_init");
         rig.reply("port_init", balance_of(1068));
         EXPECT_FALSE(rig.betting_open());
@@ -325,7 +331,7 @@ TEST(LiveRound, ALateCopyOfTheJoinNeitherSendsNorRefundsNorSpinsAgain)
         EXPECT_TRUE(rig.sent().empty());
         EXPECT_FALSE(rig.visible("refund"));
         EXPECT_FALSE(rig.pending("port_init"));
-        EXPECT_FALSE(rig.sounds().contains("roul_wheel_start"));
+        EXPECT_EQ(rig.sounds().count("roul_wheel_start"), comes == Comes::before_the_spin ? 1 : 0);
         EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
         EXPECT_EQ(rig.text("R_12") + "|" + rig.text("R_11"), "5|");
         EXPECT_EQ(rig.credit(), 1068);

@@ -240,22 +240,24 @@ TEST(SpinTimer, AFirstBalanceThatComesLastOpensNoBettingAgain)
 
 TEST(SpinTimer, ALateCopyOfTheJoinLeavesTheResultShownAndTheNextRoundOpen)
 {
-    // During the spin, and once the wheel has stopped.
-    for (const bool stopped : {false, true}) {
-        SCOPED_TRACE(stopped);
+    // After the cut-off, during the spin, and once the wheel has stopped.
+    enum class Comes { after_the_cut_off, during_the_spin, after_the_stop };
+    for (const Comes comes : {Comes::after_the_cut_off, Comes::during_the_spin, Comes::after_the_stop}) {
+        SCOPED_TRACE(static_cast<int>(comes));
         Table rig;
         rig.join(23);
         rig.click("s2wproTimer_bet6", 2);
         rig.wait_for("03");
         rig.push(angle_no(6, 1, 90));
-        rig.wait_for("00");
         rig.sent();
-        if (stopped)
+        if (comes != Comes::after_the_cut_off)
+            rig.wait_for("00");
+        if (comes == Comes::after_the_stop)
             rig.wait_for_request("port_init");
-        else
+        else if (comes == Comes::during_the_spin)
             rig.frames(10);
-        rig.push(initial_start(8));
-        if (!stopped)
+        rig.push(initial_start(comes == Comes::after_the_cut_off ? 23 : 8));
+        if (comes != Comes::after_the_stop)
             rig.wait_for_request("port_init");
         rig.balance(1080);
         EXPECT_EQ(rig.text("win_position_text"), "6");

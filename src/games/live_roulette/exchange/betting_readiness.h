@@ -36,18 +36,23 @@ public:
     }
     /// Betting has opened.
     void opened() { open_ = true; }
-    /// Betting has closed. Tells whether it was open, that is, whether the stakes on the table are
-    /// this round's.
-    bool closed() { return std::exchange(open_, false); }
+    /// Betting has closed, or the close of bets has come without it having opened. Tells whether it
+    /// was open, that is, whether the stakes on the table are this round's.
+    bool closed()
+    {
+        run_out_ = true;
+        return std::exchange(open_, false);
+    }
     bool open() const { return open_; }
 
     /// A countdown has begun.
     void counting_down() { run_out_ = false; }
     /// The countdown has run out, and its round goes on to its result.
     void countdown_ended() { run_out_ = true; }
-    /// The server answers the greeting once. A join that comes after its round's countdown has run
-    /// out, and before a new one begins, is a late copy: its round is the one whose result is coming
-    /// or being shown, and taking it would count that round down again. Such a join is dropped whole.
+    /// The server answers the greeting once. A join that comes after its round's bets have closed or
+    /// its countdown has run out, and before a new countdown begins, is a late copy: its round is the
+    /// one whose result is coming or being shown, and taking it would count that round down again,
+    /// close its bets a second time and forget its result. Such a join is dropped whole.
     bool takes_join() const { return !run_out_; }
 
 private:
