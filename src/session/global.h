@@ -91,6 +91,8 @@ struct global : ServiceDirectory {
     // Betting in a socket game waits for both of these
     bool sfs_data_received = false;
     bool sfs_backend_received = false;
+    /// The balance requests sent, and the latest of them whose balance has been taken.
+    int balance_requests_sent = 0, balance_request_heard = 0;
     bool game_started = false;
     /// By game code: until when, on the stage's clock, a result may come for stakes that went out.
     std::map<QString, platform::Duration> stakes_in_play_until;

@@ -227,7 +227,8 @@ TEST(SpinTimer, AFirstBalanceThatComesLastOpensNoBettingAgain)
     rig.sounds();
     rig.sent();
 
-    const QByteArray first_balance = net::json_text(granted({{"balance", 1000}, {"play_count", 7}})).toUtf8();
+    // It was sent before the newer one, so its balance and play count are older too.
+    const QByteArray first_balance = net::json_text(granted({{"balance", 1500}, {"play_count", 7}})).toUtf8();
     rig.finish(rig.requests("port_init").front().id, platform::HttpResponse{200, first_balance});
     EXPECT_TRUE(rig.sounds().isEmpty());
     EXPECT_EQ(rig.text("s2wproTimer_bet1.bet_txt"), "10");
@@ -236,6 +237,7 @@ TEST(SpinTimer, AFirstBalanceThatComesLastOpensNoBettingAgain)
     const std::vector<QJsonObject> sent = rig.sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["total_bet"], 10);
+    EXPECT_EQ(sent[0]["unique_id"], 8);
 }
 
 TEST(SpinTimer, ALateCopyOfTheJoinLeavesTheResultShownAndTheNextRoundOpen)

@@ -9,7 +9,8 @@ void port_init(session::Visit& visit, const BalanceRequest& request, stage::Acti
     if (request.names_action)
         form.emplace_back("action", "serverdata");
 
-    const auto on_reply = [&record = visit.sfs_global, strict = request.strict_expiry, on_refreshed,
+    const int sent = ++visit.sfs_global.balance_requests_sent;
+    const auto on_reply = [&record = visit.sfs_global, sent, strict = request.strict_expiry, on_refreshed,
                            on_failure](const net::Reply& reply) {
         const auto balance = reply["balance"].number();
         const auto play_count = reply["play_count"].number();
@@ -18,6 +19,10 @@ void port_init(session::Visit& visit, const BalanceRequest& request, stage::Acti
             on_failure(doubted ? Failure::refused : failure_of(reply));
             return;
         }
+        // A reply overtaken by a newer one brings an old balance and the last round's play count.
+        if (sent < record.balance_request_heard)
+            return;
+        record.balance_request_heard = sent;
         record.player_credit = *balance;
         record.game_count = *play_count;
         record.sfs_backend_received = true;
