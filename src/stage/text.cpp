@@ -48,6 +48,14 @@ QFont font_of(const TextStyle& style)
     return font;
 }
 
+/// Figures, with perhaps a sign or a unit ("-12.50", "10 - 4x"), but no word.
+bool is_figure(const QString& text)
+{
+    const auto two_letters =
+        std::ranges::adjacent_find(text, [](QChar a, QChar b) { return a.isLetter() && b.isLetter(); });
+    return two_letters == text.end() && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 QStringList lines_of(const QString& text, const TextStyle& style, double width)
 {
     QStringList paragraphs = text.left(longest_text).split('\n');
@@ -56,7 +64,8 @@ QStringList lines_of(const QString& text, const TextStyle& style, double width)
 
     QStringList lines;
     QTextOption breaks;
-    breaks.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A figure broken inside would read as two.
+    breaks.setWrapMode(is_figure(text) ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : paragraphs) {
         QTextLayout layout(paragraph, font_of(style));
         layout.setTextOption(breaks);
@@ -78,21 +87,11 @@ double aligned(double room, double length, bool at_start, bool at_end)
     return at_end ? room - length : (room - length) / 2;
 }
 
-/// Figures, with perhaps a sign or a unit ("-12.50", "10 - 4x"), but no word.
-bool is_figure(const QString& text)
+/// Where shrinking stops and cutting short starts. A figure is never cut short, since it would then
+/// be a wrong one: past this it gets as small as it must.
+double least_size(const TextStyle& style)
 {
-    const auto two_letters =
-        std::ranges::adjacent_find(text, [](QChar a, QChar b) { return a.isLetter() && b.isLetter(); });
-    return two_letters == text.end() && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
-}
-
-/// Words read down to `least_text_size`. A figure may get smaller, since cut short it would be wrong.
-double least_size(const QString& text, const TextStyle& style)
-{
-    const double half = style.size * smallest_shrink;
-    if (is_figure(text))
-        return half;
-    return std::min(style.size, std::max(half, least_text_size));
+    return std::min(style.size, std::max(style.size * smallest_shrink, least_text_size));
 }
 
 /// Ends `line` in an ellipsis, all within `width`, in the points of `metrics`.
@@ -105,8 +104,10 @@ QString cut_short(const QString& line, const QFontMetricsF& metrics, double widt
     return shorter.endsWith(ellipsis) ? shorter : shorter + ellipsis;
 }
 
-/// A line that is too wide shrinks to `least` and past that ends in an ellipsis.
-void draw_line(QPainter& painter, const QRectF& row, QString line, const TextStyle& style, double least)
+/// A line that is too wide shrinks to `least` and past that ends in an ellipsis, or if it is part of a
+/// figure, shrinks on.
+void draw_line(QPainter& painter, const QRectF& row, QString line, const TextStyle& style, double least,
+               bool figure)
 {
     const QFont font = font_of(style);
     const QFontMetricsF metrics(font);
@@ -114,7 +115,7 @@ void draw_line(QPainter& painter, const QRectF& row, QString line, const TextSty
     double advance = metrics.horizontalAdvance(line);
     if (advance * scale > row.width()) {
         const double least_scale = std::min(scale, least / reference_size);
-        if (advance * least_scale > row.width()) {
+        if (advance * least_scale > row.width() && !figure) {
             line = metrics.elidedText(line, Qt::ElideRight, row.width() / least_scale);
             advance = metrics.horizontalAdvance(line);
         }
@@ -139,8 +140,9 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
     if (text.isEmpty())
         return;
     // Lines that overflow the box get smaller, in steps, down to the least size, and what is left
-    // over past that is cut short.
-    const double least = least_size(text, style);
+    // over past that is cut short; a figure instead goes on one line, as small as it must.
+    const double least = least_size(style);
+    const bool figure = is_figure(text);
     TextStyle fitted = style;
     QStringList lines = lines_of(text, fitted, box.width());
     const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
@@ -150,7 +152,9 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
     }
     const double pitch = fitted.size * line_pitch;
     const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
-    if (lines.size() > room) {
+    if (lines.size() > room && figure) {
+        lines = {lines.join(' ')};
+    } else if (lines.size() > room) {
         lines.resize(room);
         lines.back() =
             cut_short(lines.back(), QFontMetricsF(font_of(fitted)), box.width() / scale_of(fitted));
@@ -160,7 +164,7 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
     double top = box.top() + aligned(box.height(), height, style.align.testFlag(Qt::AlignTop),
                                      style.align.testFlag(Qt::AlignBottom));
     for (const QString& line : lines) {
-        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted, least);
+        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted, least, figure);
         top += pitch;
     }
 }

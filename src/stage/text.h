@@ -20,8 +20,9 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignCenter;
     double spacing = 0; ///< Extra points between letters.
     /// Breaks lines at the width of the box. A line that is too wide, or lines too many for the box,
-    /// shrink down to half their size, but words never below `least_text_size`; what still does not
-    /// fit ends in an ellipsis, so nothing is cut off unseen.
+    /// shrink down to half their size, but never below `least_text_size`; words that still do not fit
+    /// end in an ellipsis, so nothing is cut off unseen. A figure, which cut short would be a wrong
+    /// one, is broken only at its spaces, and past that goes on one line as small as it must.
     bool wrap = false;
 
     bool operator==(const TextStyle&) const = default;

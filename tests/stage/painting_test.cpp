@@ -180,6 +180,7 @@ TEST_F(Painting, FiguresAreEquallyWide)
 struct Ink {
     QRectF bounds;
     double first_line = 0;
+    double amount = 0; ///< Of all pixels together.
 };
 
 Ink ink_of(const QString& text, const QRectF& box, const TextStyle& style)
@@ -196,11 +197,12 @@ Ink ink_of(const QString& text, const QRectF& box, const TextStyle& style)
     std::vector<int> rows;
     int left = image.width();
     int right = -1;
+    double amount = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         bool inked = false;
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(line[x]) > 100) {
+            if (amount += qGray(line[x]); qGray(line[x]) > 100) {
                 inked = true;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -216,7 +218,8 @@ Ink ink_of(const QString& text, const QRectF& box, const TextStyle& style)
     const auto points = [](int pixels) { return double(pixels) / zoom; };
     return {.bounds = QRectF(points(left), points(rows.front()), points(right + 1 - left),
                              points(rows.back() + 1 - rows.front())),
-            .first_line = points(first_end + 1 - rows.front())};
+            .first_line = points(first_end + 1 - rows.front()),
+            .amount = amount};
 }
 
 TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
@@ -248,6 +251,19 @@ TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
     const Ink number = ink_of("1234567.89", narrow, {.size = 21, .face = Face::bold});
     EXPECT_LT(number.first_line, least_capitals);
     EXPECT_GT(number.bounds.width(), narrow.width() - 4);
+
+    // Also where half its size is not small enough, on one line or in lines: all of it is there, as
+    // if it had been set at the size that just fits.
+    for (const bool wrap : {false, true}) {
+        const QString result = "12 - 1000x";
+        const TextStyle style{.size = 20, .wrap = wrap};
+        const QRectF box(20, 20, 40, 20);
+        TextStyle just_fits = style;
+        just_fits.size *= box.width() / text_width(result, style);
+        just_fits.align = Qt::AlignLeft | Qt::AlignVCenter;
+        const double whole = ink_of(result, {box.topLeft(), QSizeF(400, box.height())}, just_fits).amount;
+        EXPECT_NEAR(ink_of(result, box, style).amount / whole, 1, 0.03) << wrap;
+    }
 }
 
 } // namespace

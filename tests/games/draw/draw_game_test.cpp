@@ -1,5 +1,7 @@
 #include "draw_rig.h"
 
+#include "stage/text.h"
+
 #include <cmath>
 
 namespace quelmarin::games::draw {
@@ -166,6 +168,38 @@ TEST(DrawCycle, OpensOnALastResultOffTheBoardWithoutOneAndOnlyCutsABadHistorySho
             rig.click(twin.prefix + "_close_btn");
         }
     }
+}
+
+/// Rows of light ink, counted from the first one down to the first gap: the height of a first line.
+int first_line_of_ink(const QImage& picture)
+{
+    int first = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width(); ++x)
+            inked = inked || picture.pixelColor(x, y).lightness() > 150;
+        if (inked && first < 0)
+            first = y;
+        if (!inked && first >= 0)
+            return y - first;
+    }
+    return first < 0 ? 0 : picture.height() - first;
+}
+
+TEST(DrawHistory, AResultWithALongMultiplierIsShownWholeAtASizeThatReads)
+{
+    Rig rig;
+    rig.enter_game("G-9", with(load_reply(30), {{"history_number", QJsonArray{11, 11}},
+                                                {"history_bonus", QJsonArray{1000, 1}}}));
+    ASSERT_EQ(rig.text("hist0.resultTxt"), "12 - 1000x");
+    const auto capitals = [&](const QString& slot) {
+        const stage::Node& result = rig.node(slot + ".resultTxt");
+        const QRectF box(result.to_stage(result.art().bounds.topLeft()), result.art().bounds.size());
+        return first_line_of_ink(rig.stage().snapshot(box));
+    };
+    // Capitals and figures stand about seven tenths of the size.
+    EXPECT_GE(capitals("hist0"), std::floor(stage::least_text_size * 0.7));
+    EXPECT_GE(capitals("hist1"), capitals("hist0"));
 }
 
 TEST(DrawCycle, AResyncOnlyEverShortensTheDraw)

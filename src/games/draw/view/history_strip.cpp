@@ -27,6 +27,14 @@ stage::TextStyle time_style(Qt::Alignment align)
     return {.size = 12, .ink = ui::mixed(ui::palette::caption, ui::palette::ivory, 0.5), .align = align};
 }
 
+/// A multiplier makes the result too long for one line at a size that reads; it then takes two.
+stage::TextStyle result_style()
+{
+    stage::TextStyle style = ui::value_style(20);
+    style.wrap = true;
+    return style;
+}
+
 bool is_position(double index)
 {
     return index >= 0 && index < position_count && index == std::floor(index);
@@ -73,7 +81,7 @@ void HistoryStrip::add_row(stage::Node& root)
         stage::Node& token = slot.decorate({}, {23, 22});
         slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 17)); });
         slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {4, 40, 82, 17}, time_style(Qt::AlignCenter)),
-                          &ui::add_text(slot, "resultTxt", {42, 8, 45, 28}, ui::value_style(20))});
+                          &ui::add_text(slot, "resultTxt", {42, 2, 46, 38}, result_style())});
     }
 }
 
