@@ -237,7 +237,8 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     won_coupon_ = game_rotation_wait_ = false;
     read_histories(reply);
     game_.on_prize_taken({.number = *last_number, .bonus = reply["last_bonus"].number().value_or(1)});
-    if (sfs_global_.time_remaining <= coupon_marks::result_poll)
+    // Right after a round's end the new round has only begun: its result is not for asking yet.
+    if (countdown_.seconds_left() <= coupon_marks::result_poll)
         start_poll();
 }
 
