@@ -15,6 +15,11 @@ constexpr stage::Duration on_hold_pause = 1s;
 
 } // namespace
 
+std::vector<net::Json> listed_results(const net::Json& reply)
+{
+    return reply["history_number"].list().value_or(std::vector<net::Json>{});
+}
+
 TakeCouponFlow::TakeCouponFlow(session::Visit& visit, CouponTerms terms, CouponGame& game)
     : visit_(visit), sfs_global_(visit.sfs_global), terms_(std::move(terms)), game_(game),
       countdown_(visit,
