@@ -132,6 +132,11 @@ QString json_text(const QJsonValue& value)
     }
 }
 
+QString shown_text(const Json& value)
+{
+    return value.text().value_or(json_text(value.raw()));
+}
+
 QJsonArray json_array(std::span<const double> numbers)
 {
     QJsonArray array;

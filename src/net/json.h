@@ -54,6 +54,8 @@ private:
 
 /// Compact, with numbers as `plain` writes them.
 QString json_text(const QJsonValue& value);
+/// A value as a list on screen shows it: a text as it stands, anything else as `json_text` writes it.
+QString shown_text(const Json& value);
 QJsonArray json_array(std::span<const double> numbers);
 
 } // namespace quelmarin::net

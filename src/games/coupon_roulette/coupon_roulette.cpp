@@ -28,11 +28,6 @@ std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load, co
     return stakes;
 }
 
-std::vector<net::Json> read_history(const net::Json& reply)
-{
-    return reply["history_number"].list().value_or(std::vector<net::Json>{});
-}
-
 CouponRoulette::CouponRoulette(session::Visit& visit, const TableRules& rules, const TableView& view)
     : visit_(visit), sfs_global_(visit.sfs_global), board_(rules.wheel().board),
       stakes_(board_.size(), purse_of(sfs_global_)),
@@ -330,7 +325,7 @@ void CouponRoulette::on_histories(const net::Reply& reply)
 {
     // Without the list the strip keeps what it shows.
     if (reply["history_number"].list())
-        history_ = read_history(reply.json());
+        history_ = listed_results(reply.json());
 }
 
 // The win

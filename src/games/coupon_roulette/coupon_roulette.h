@@ -25,8 +25,6 @@ struct TableRules {
 
 /// The stakes of a load's coupon by position; nothing if the load cannot be used.
 std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load, const Board& board);
-/// The recent results of a load or a reply, entry by entry.
-std::vector<net::Json> read_history(const net::Json& reply);
 
 /// A roulette table that plays coupon rounds. Each of the two tables adds its own controls in the hooks.
 class CouponRoulette : public session::Screen, private CouponGame {

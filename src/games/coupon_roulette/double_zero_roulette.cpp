@@ -218,7 +218,7 @@ session::GameModule double_zero_module()
 {
     return {double_zero_emblem(), [](const net::Json& load) {
                 const auto stakes = read_resumed_stakes(load, AmericanBoard());
-                return stakes ? session::screen_maker<DoubleZeroRoulette>(*stakes, read_history(load))
+                return stakes ? session::screen_maker<DoubleZeroRoulette>(*stakes, listed_results(load))
                               : nullptr;
             }};
 }

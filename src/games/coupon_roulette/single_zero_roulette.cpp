@@ -138,7 +138,7 @@ session::GameModule single_zero_module()
 {
     return {single_zero_emblem(), [](const net::Json& load) {
                 const auto stakes = read_resumed_stakes(load, EuropeanBoard());
-                return stakes ? session::screen_maker<SingleZeroRoulette>(*stakes, read_history(load))
+                return stakes ? session::screen_maker<SingleZeroRoulette>(*stakes, listed_results(load))
                               : nullptr;
             }};
 }

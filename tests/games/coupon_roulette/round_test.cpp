@@ -204,6 +204,24 @@ TEST(CouponRound, AWaitingWinStopsTheClockUntilItIsTaken)
     EXPECT_EQ(rig.text("roulette_time_txt"), "0 : 3");
 }
 
+TEST(CouponRound, APrizeReplyRightAfterTheRoundEndAsksForNoResultOfTheNewRound)
+{
+    for (const Table& table : both_tables) {
+        SCOPED_TRACE(table.screen);
+        TableRig rig(table, {{"win_amount", 50}, {"game_counter", 59}});
+        rig.click(rig.own("take_btn"));
+        rig.wait(1s + 300ms);
+        rig.reply(take, prize(1050));
+        EXPECT_FALSE(rig.pending(poll)) << "a whole round lies ahead";
+
+        rig.wait(54s);
+        EXPECT_TRUE(rig.requests(poll).empty());
+        rig.wait(1s);
+        EXPECT_TRUE(rig.pending(poll)) << "the new round's own poll";
+        EXPECT_EQ(rig.screen(), table.screen);
+    }
+}
+
 TEST(CouponRound, ALateResultSpinsAsItComes)
 {
     TableRig rig(single_zero_table, {{"game_counter", 58}});

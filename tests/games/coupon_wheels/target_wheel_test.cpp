@@ -157,5 +157,23 @@ TEST(TargetVariant, DressesItsButtonsThroughALostRound)
     EXPECT_EQ(rig.total(), "0");
 }
 
+TEST(TargetWheel, AHistoryEntryThatIsNoNumberShowsAsItsText)
+{
+    for (const Game& game : {target_wheel, variant}) {
+        SCOPED_TRACE(game.screen);
+        WheelRig rig(game, {{"history_number", QJsonArray{"x", true, 3, QJsonValue::Null, "7"}}});
+        const auto strip = [&rig] {
+            QStringList slots;
+            for (int slot = 0; slot < 5; ++slot)
+                slots << rig.text(QStringLiteral("hst_%1").arg(slot));
+            return slots.join('|');
+        };
+        EXPECT_EQ(strip(), "x|true|3||7");
+
+        rig.play_out(with(result(2), {{"history_number", QJsonArray{2, QJsonObject{{"a", 1}}, false}}}));
+        EXPECT_EQ(strip(), R"(2|{"a":1}|false||7)") << "a missing entry leaves its slot";
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::coupon_wheels

@@ -20,6 +20,9 @@ public:
 
     /// Starts over with `seconds` to go; with none, the round ends right after the running handler.
     void restart(int seconds);
+    /// Seconds to go in the running countdown. From a round's end until the next round's first tick
+    /// `time_remaining` still reads 0, while the whole new round lies ahead.
+    int seconds_left() const { return sfs_global_.time_left - game_timer_.ticks(); }
 
 private:
     void tick();

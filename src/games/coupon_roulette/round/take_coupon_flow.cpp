@@ -15,6 +15,11 @@ constexpr stage::Duration on_hold_pause = 1s;
 
 } // namespace
 
+std::vector<net::Json> listed_results(const net::Json& reply)
+{
+    return reply["history_number"].list().value_or(std::vector<net::Json>{});
+}
+
 TakeCouponFlow::TakeCouponFlow(session::Visit& visit, CouponTerms terms, CouponGame& game)
     : visit_(visit), sfs_global_(visit.sfs_global), terms_(std::move(terms)), game_(game),
       countdown_(visit,
@@ -237,7 +242,8 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     won_coupon_ = game_rotation_wait_ = false;
     read_histories(reply);
     game_.on_prize_taken({.number = *last_number, .bonus = reply["last_bonus"].number().value_or(1)});
-    if (sfs_global_.time_remaining <= coupon_marks::result_poll)
+    // Right after a round's end the new round has only begun: its result is not for asking yet.
+    if (countdown_.seconds_left() <= coupon_marks::result_poll)
         start_poll();
 }
 

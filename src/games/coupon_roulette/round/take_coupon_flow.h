@@ -27,6 +27,10 @@ struct CouponTerms {
     bool trusts_any_resync = false;
 };
 
+/// The recent results of a load or a reply, entry by entry as the server listed them: some may be no
+/// number.
+std::vector<net::Json> listed_results(const net::Json& reply);
+
 struct CouponResult {
     int number = 0;
     double won = 0;   ///< Stake included. Always 0 for the last result that a prize reply names.

@@ -300,7 +300,7 @@ void DoubleZeroView::show_history(std::span<const net::Json> history) const
         history_[slot]->set_colour(
             history_ink(number ? colour_of_entry(*number, AmericanBoard()) : Colour::black));
         if (!number)
-            history_[slot]->set_text(text_of_entry(entry));
+            history_[slot]->set_text(net::shown_text(entry));
         else
             history_[slot]->set_text(*number == double_zero ? "00" : net::plain(*number));
     }

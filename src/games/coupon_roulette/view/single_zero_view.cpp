@@ -106,7 +106,7 @@ void SingleZeroView::show_history(std::span<const net::Json> history) const
         const std::optional<double> number = entry.number();
         history_[slot]->goto_and_stop(
             frame_of(number ? colour_of_entry(*number, EuropeanBoard()) : Colour::black));
-        history_[slot]->text().set_text(number ? net::plain(*number) : text_of_entry(entry));
+        history_[slot]->text().set_text(number ? net::plain(*number) : net::shown_text(entry));
     }
 }
 

@@ -54,9 +54,4 @@ Colour colour_of_entry(double entry, const Board& board)
     return pocket == board.wheel_order.end() ? Colour::black : colour_of(*pocket);
 }
 
-QString text_of_entry(const net::Json& entry)
-{
-    return entry.text().value_or(net::json_text(entry.raw()));
-}
-
 } // namespace quelmarin::games::roulette

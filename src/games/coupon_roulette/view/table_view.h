@@ -39,7 +39,5 @@ protected:
 ui::ButtonDesign action_button(const QString& caption, double width = 124);
 /// The colour of a history entry; black for one that is no number of the wheel.
 Colour colour_of_entry(double entry, const Board& board);
-/// A history entry that is no number, as the server wrote it.
-QString text_of_entry(const net::Json& entry);
 
 } // namespace quelmarin::games::roulette

@@ -149,13 +149,16 @@ void TargetView::rest_on(int number) const
     score_->text().set_text(QString::number(number));
 }
 
-void TargetView::show_history(const net::History& numbers, const net::History& multipliers) const
+void TargetView::show_history(std::span<const net::Json> numbers, const net::History& multipliers) const
 {
-    for (std::size_t slot = 0; slot < hst_.size(); ++slot) {
-        const std::optional<double> number = entry_of(numbers, slot);
-        if (!number)
+    for (std::size_t slot = 0; slot < std::min(numbers.size(), hst_.size()); ++slot) {
+        const net::Json& entry = numbers[slot];
+        if (entry.missing())
             continue;
-        hst_[slot]->set_result(net::plain(*number), skin_.colour_of(*number));
+        if (const std::optional<double> number = entry.number())
+            hst_[slot]->set_result(net::plain(*number), skin_.colour_of(*number));
+        else
+            hst_[slot]->set_result(net::shown_text(entry), skin_.odd);
         if (design_.lists_multipliers)
             hst_b_[slot]->set_text(net::plain(entry_of(multipliers, slot).value_or(1)) + 'x');
     }

@@ -35,8 +35,9 @@ public:
     /// Turns the wheel to the number, and shows it as the last result. A number off the wheel leaves
     /// both as they are.
     void rest_on(int number) const;
-    /// A slot without an entry keeps what it shows.
-    void show_history(const net::History& numbers, const net::History& multipliers) const;
+    /// A slot without an entry, or with a null one, keeps what it shows; an entry that is no number
+    /// shows as its text.
+    void show_history(std::span<const net::Json> numbers, const net::History& multipliers) const;
     /// A button beside the two that cancel.
     ui::Button& add_double_up(const QString& name) const;
 

@@ -32,8 +32,9 @@ TargetWheel::TargetWheel(session::Visit& visit, CouponTerms terms, const Edition
 {
 }
 
-void TargetWheel::set_up(std::span<const double> resumed_stakes)
+void TargetWheel::set_up(std::span<const double> resumed_stakes, std::vector<net::Json> history)
 {
+    history_ = std::move(history);
     view_.wincoin->goto_and_stop(TargetView::coins_rest_frame);
     sfs_global_.coinValue = first_chip;
     view_.chips->select(first_chip);
@@ -323,7 +324,7 @@ void TargetWheel::show_result(const CouponResult& result)
 {
     view_.rest_on(result.number);
     show_multiplier(result.bonus);
-    view_.show_history(sfs_global_.history_winNo, sfs_global_.history_bonus);
+    view_.show_history(history_, sfs_global_.history_bonus);
 }
 
 void TargetWheel::show_win(const CouponResult& result)
@@ -351,6 +352,13 @@ void TargetWheel::show_loss(bool had_coupon)
     // Not while a coupon is still on its way: its reply would accept chips that were never sent.
     if (flow_.betting_may_open())
         add_betting_fn();
+}
+
+void TargetWheel::on_histories(const net::Reply& reply)
+{
+    // Without the list the strip keeps what it shows.
+    if (reply["history_number"].list())
+        history_ = listed_results(reply.json());
 }
 
 // The win

@@ -36,8 +36,8 @@ class TargetWheel : public session::Screen, private CouponGame {
 protected:
     TargetWheel(session::Visit& visit, CouponTerms terms, const Edition& edition, const Skin& skin);
 
-    /// The last line of an edition's constructor, since it calls the hooks.
-    void set_up(std::span<const double> resumed_stakes);
+    /// The last line of an edition's constructor, since it calls the hooks. `history` is the load's.
+    void set_up(std::span<const double> resumed_stakes, std::vector<net::Json> history);
 
     // What an edition can call
 
@@ -86,6 +86,7 @@ private:
     void on_bought() final;
     void spin_to(const CouponResult& result) final;
     void on_prize_taken(const CouponResult& last) final;
+    void on_histories(const net::Reply& reply) final;
 
     void initial_conditions();
     void arm_chips(bool armed);
@@ -114,6 +115,8 @@ private:
     TakeCountUp count_up_;
     std::optional<Spin> spin_;
     stage::FrameHandler spin_frame_;
+    /// The recent results as the server listed them, for the strip: some entries may be no number.
+    std::vector<net::Json> history_;
 };
 
 } // namespace quelmarin::games::coupon_wheels::target

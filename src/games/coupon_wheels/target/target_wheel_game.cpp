@@ -47,7 +47,7 @@ constexpr Edition edition{
 class TargetWheelGame final : public TargetWheel {
 public:
     TargetWheelGame(session::Visit& visit, const QString& yellow_funtrgate_gid, const Skin& skin,
-                    std::span<const double> resumed_stakes)
+                    std::span<const double> resumed_stakes, std::vector<net::Json> history)
         : TargetWheel(visit, {.game_code = yellow_funtrgate_gid, .last_result = number_count - 1}, edition,
                       skin),
           star_bg_(view_.behind_wheel->add<Stars>("star_bg")),
@@ -63,7 +63,7 @@ public:
             offer_stake_buttons();
             previous_fn();
         };
-        set_up(resumed_stakes);
+        set_up(resumed_stakes, std::move(history));
     }
 
 private:
@@ -130,7 +130,9 @@ session::GameModule module_of(const QString& game_code, const Skin& skin)
 {
     return {emblem_of(skin), [=](const net::Json& load) {
                 const auto stakes = read_resumed_stakes(load);
-                return stakes ? session::screen_maker<TargetWheelGame>(game_code, skin, *stakes) : nullptr;
+                return stakes ? session::screen_maker<TargetWheelGame>(game_code, skin, *stakes,
+                                                                       listed_results(load))
+                              : nullptr;
             }};
 }
 

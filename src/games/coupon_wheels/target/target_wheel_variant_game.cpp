@@ -70,13 +70,14 @@ void dress_if_shown(ui::Button& button, Look look)
 /// Adds the double-up, a second multiplier and a check of the reported win. Its buttons come and go.
 class TargetWheelVariantGame final : public TargetWheel {
 public:
-    TargetWheelVariantGame(session::Visit& visit, std::span<const double> resumed_stakes)
+    TargetWheelVariantGame(session::Visit& visit, std::span<const double> resumed_stakes,
+                           std::vector<net::Json> history)
         : TargetWheel(visit, terms(), edition, indigo), doubleUp_(view_.add_double_up("ftp_doubleUp"))
     {
         view_.inner_circle->set_label("2x", 5);
         view_.inner_circle->set_label("4x", 9);
         say(edition.spin_text);
-        set_up(resumed_stakes);
+        set_up(resumed_stakes, std::move(history));
     }
 
 private:
@@ -175,7 +176,8 @@ session::GameModule target_wheel_variant_module()
 {
     return {emblem_of(indigo), [](const net::Json& load) {
                 const auto stakes = read_resumed_stakes(load);
-                return stakes ? session::screen_maker<TargetWheelVariantGame>(*stakes) : nullptr;
+                return stakes ? session::screen_maker<TargetWheelVariantGame>(*stakes, listed_results(load))
+                              : nullptr;
             }};
 }
 
