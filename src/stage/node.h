@@ -164,7 +164,8 @@ private:
         QRect vacated; ///< By children that were removed.
         QImage pixels;
         QSizeF pixel_scale;
-        QPainterPath ring;   ///< Holds all the paint of a large turning picture; otherwise empty.
+        QPainterPath ring; ///< Holds all the paint of a large turning or stretched picture; otherwise empty.
+        bool ring_known = false;
         bool turned = false; ///< It has been seen at an angle, and probably will be again.
         bool pinned = false; ///< It was painted ahead, and keeps its pixels off the stage too.
     };

@@ -19,7 +19,7 @@ constexpr double spill = 2;
 constexpr double turning_oversample = 1.25;
 // A zooming picture is drawn anew once its kept pixels would be stretched by more than this.
 constexpr double most_stretch = 1.6;
-// Below this width in pixels, cutting a turning picture to its ring costs more than it saves.
+// Below this width in pixels, cutting a turning or stretched picture to its ring costs more than it saves.
 constexpr int smallest_ring = 160;
 // The square points that are painted ahead with each frame.
 constexpr double work_ahead_per_frame = 60'000;
@@ -40,6 +40,14 @@ double greatest_scale(const QTransform& t)
 bool nearly_equal(QSizeF a, QSizeF b)
 {
     return std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
+}
+
+/// Around a circle about the origin, however the transform turns it.
+QRectF circle_reach(const QTransform& t, double radius)
+{
+    const double x = radius * std::hypot(t.m11(), t.m21());
+    const double y = radius * std::hypot(t.m12(), t.m22());
+    return {t.dx() - x, t.dy() - y, 2 * x, 2 * y};
 }
 
 QSizeF axis_scales(const QTransform& transform)
@@ -157,7 +165,14 @@ void Renderer::place(Node& node, const QTransform& outer, QRect clip, bool outer
         painted.transform = node.transform() * outer;
         clip = clip_of(node.clip_box_, painted.transform, clip);
         if (node.art_.draw) {
-            const QRectF reach = painted.transform.mapRect(node.art_.bounds);
+            QRectF reach = painted.transform.mapRect(node.art_.bounds);
+            if (!painted.ring.isEmpty() && !painted.pixels.isNull()) {
+                // Its paint keeps to the ring: a turned square's corners reach much further.
+                const QSizeF scale = painted.pixel_scale;
+                reach &= circle_reach(QTransform::fromScale(1 / scale.width(), 1 / scale.height()) *
+                                          painted.transform,
+                                      painted.ring.boundingRect().width() / 2);
+            }
             painted.own = pixels_within(reach.adjusted(-spill, -spill, spill, spill), clip);
         }
         // A long list would otherwise keep the pixels of every row that ever scrolled by.
@@ -260,7 +275,7 @@ void Renderer::paint_masked(QPainter& painter, Node& node, Node& mask, Inherited
 void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherited)
 {
     refresh_pixels(node, inherited.zooming);
-    const Node::Painted& painted = node.painted_;
+    Node::Painted& painted = node.painted_;
     const QRect clip = inherited.clip & painted.own;
     painter.setOpacity(inherited.opacity);
 
@@ -269,6 +284,12 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
         painter.setClipRect(clip);
         painter.drawImage(snapped_origin(painted.transform) + painted.pixels.offset(), painted.pixels);
         return;
+    }
+    if (!painted.ring_known) {
+        // Found only now, because most pictures are never stretched.
+        painted.ring_known = true;
+        if (painted.pixels.width() >= smallest_ring && painted.pixels.height() >= smallest_ring)
+            painted.ring = painted_ring_if_smaller(painted.pixels);
     }
     const QSizeF scale = painted.pixel_scale;
     draw_filtered(painter, painted.pixels, painted.ring,
@@ -314,6 +335,7 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
     painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
     const bool worth_cutting = painted.turned && painted.pixels.width() >= smallest_ring;
     painted.ring = worth_cutting ? painted_ring(painted.pixels) : QPainterPath();
+    painted.ring_known = worth_cutting;
 }
 
 } // namespace quelmarin::stage

@@ -110,6 +110,46 @@ TEST_F(Painting, ATurningRingKeepsAllItsPaint)
         EXPECT_EQ(image.pixelColor(x, 400), QColor(Qt::white)) << x;
 }
 
+TEST_F(Painting, ATurningDiscRepaintsNoMoreThanTheBoxAroundIt)
+{
+    const auto draw_disc = [](QPainter& painter) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(), 190, 190);
+    };
+    Node& disc = root.add("disc", {400, 400}, Art{centred(400, 400), draw_disc});
+    for (const double degrees : {10, 20}) {
+        disc.set_rotation(degrees);
+        stage.render(full);
+    }
+    disc.set_rotation(45);
+    const QRect changed = stage.render(full).changed.boundingRect();
+    EXPECT_TRUE(changed.contains(QRect(210, 210, 380, 380)));
+    EXPECT_TRUE(QRect(190, 190, 420, 420).contains(changed));
+}
+
+TEST_F(Painting, AZoomingRingKeepsAllItsPaint)
+{
+    const auto draw_ring = [](QPainter& painter) {
+        painter.setPen(QPen(Qt::white, 20));
+        painter.drawEllipse(QPointF(), 90, 90);
+    };
+    Node& ring = root.add("ring", {400, 400}, Art{centred(200, 200), draw_ring});
+    stage.render(full);
+    Tweens tweens(clock);
+    tweens.start(ring, 1s, {.scale_x = 2, .scale_y = 2});
+    clock.advance(500ms);
+    const QImage& image = stage.render(full).image;
+    const double scale = ring.scale_x();
+    ASSERT_GT(scale, 1.2);
+    ASSERT_LT(scale, 1.8);
+    for (const double x : {-99, -81, 81, 99}) {
+        const int pixel = static_cast<int>(std::floor(400 + x * scale));
+        EXPECT_EQ(image.pixelColor(pixel, 400), QColor(Qt::white)) << x;
+        EXPECT_EQ(image.pixelColor(400, pixel), QColor(Qt::white)) << x;
+    }
+    EXPECT_EQ(image.pixelColor(400, 400), QColor(Qt::black));
+}
+
 TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
 {
     int drawn = 0;
