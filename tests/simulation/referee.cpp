@@ -124,7 +124,8 @@ void Referee::left_client(const support::Event& event)
     if (!std::holds_alternative<support::Sounded>(event))
         last_traffic_ = now();
     if (const auto* posted = std::get_if<support::Posted>(&event)) {
-        if (const auto objection = coupon_rounds_.sent(posted->id, posted->request.url, posted->request.body))
+        if (const auto objection =
+                coupon_rounds_.sent(posted->id, posted->request.url, posted->request.body, now()))
             object(*objection);
     }
     const auto stake = stake_in(event);
@@ -139,6 +140,7 @@ void Referee::left_client(const support::Event& event)
 
 void Referee::left_service(const QByteArray& text)
 {
+    coupon_rounds_.heard(text, now());
     if (const auto win = win_in(text)) {
         ++figures().rounds;
         figures().wins += *win > 0;

@@ -17,7 +17,7 @@ public:
     using Trace = std::function<void(const QString&)>;
 
     /// Without faults more is promised: no game gives up, and every balance is right.
-    Referee(bool faults, Trace trace) : faults_(faults), trace_(std::move(trace)) {}
+    Referee(bool faults, Trace trace) : faults_(faults), trace_(std::move(trace)), coupon_rounds_(!faults) {}
 
     /// The rig launches its client, and so uses the wire, before it can be watched.
     void watch(support::Rig& rig) { rig_ = &rig; }

@@ -59,10 +59,11 @@ TEST(StakeAudit, HoldsEachSpotToWhatWasPlacedThere)
         {"on a spot never staked on", {{"red", 10}}, {0, 10, 0}, false},
         {"more on one spot, as much in all", {{"red", 5}, {"black", 5}}, {10, 0, 0}, false},
         {"last round's stake again, beside this round's", {{"red", 10}}, {10, 0, 10}, false},
-        {"a taken back chip", {{"red", 10}, {"black", 10}, {"black", -10}}, {0, 10, 0}, false},
+        {"placed after a cancel", {{"red", 10}, {"", -10}, {"black", 10}}, {10, 0, 0}, false},
         {"a double covers any spot", {{"red", 10}, {"", 10}}, {20, 0, 0}, true},
         {"a repeat may replace the board", {{"red", 5}, {"", 15}}, {0, 0, 20}, true},
         {"a cancel may take any chip", {{"red", 10}, {"black", 10}, {"", -10}}, {0, 10, 0}, true},
+        {"so may a chip taken back", {{"red", 10}, {"black", 10}, {"black", -10}}, {0, 10, 0}, true},
     };
     for (const Case& each : cases) {
         StakeAudit audit({"red", "black", "pt0"});
@@ -108,6 +109,20 @@ TEST(CouponRounds, AllowOneCouponUntilTheRoundHasItsResult)
     EXPECT_FALSE(send("take_start"));
     rounds.answered(request, nullptr);
     EXPECT_FALSE(send("take_buy_coupon")) << "a failed load ends the visit, and with it what it knew";
+}
+
+TEST(CouponRounds, OverABadNetworkGoByTheRoundClockOfTheService)
+{
+    CouponRounds rounds(false);
+    rounds.heard(R"({"success":true,"game_code":"G-19","game_counter":20,"game_total_counter":60})", 20s);
+    const auto send = [&](stage::Duration at) {
+        return rounds.sent(1, "http://standin.test/take_buy_coupon", "game_code=G-19", at);
+    };
+
+    EXPECT_FALSE(send(30s));
+    EXPECT_TRUE(send(50s)) << "the same round";
+    EXPECT_FALSE(send(110s)) << "a stale result may have passed for the one of the round before";
+    EXPECT_FALSE(send(120500ms)) << "too close to the turn of the round to tell";
 }
 
 } // namespace

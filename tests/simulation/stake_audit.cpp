@@ -26,14 +26,14 @@ void StakeAudit::follow(double credit, bool moved_by_player, const QString& spot
 {
     if (moved_by_player && credit_) {
         const auto found = std::ranges::find(spots_, spot);
-        const int index = found == spots_.end() ? -1 : static_cast<int>(found - spots_.begin());
-        // A button may rearrange the whole board, as a repeat that replaces it, for the same move.
-        if (index < 0 && credit != *credit_)
-            take_back(0, -1, true);
-        if (const double points = *credit_ - credit; points > 0)
-            placed_.push_back({index, points});
-        else
-            take_back(-points, index);
+        const double points = *credit_ - credit;
+        // A button may rearrange the whole board, as a repeat that replaces it, and a chip taken back
+        // may leave another spot than the one under the hand (a cancel takes the last chip).
+        if (points < 0 || found == spots_.end())
+            forget_spots(-points);
+        if (points > 0)
+            placed_.push_back(
+                {found == spots_.end() ? -1 : static_cast<int>(found - spots_.begin()), points});
     }
     credit_ = credit;
 }
@@ -41,7 +41,7 @@ void StakeAudit::follow(double credit, bool moved_by_player, const QString& spot
 void StakeAudit::limit_to(double on_the_board)
 {
     if (const double excess = placed() - on_the_board; excess > 0)
-        take_back(excess, -1);
+        forget_spots(excess);
 }
 
 double StakeAudit::placed() const
@@ -49,24 +49,12 @@ double StakeAudit::placed() const
     return sum_of(placed_);
 }
 
-/// From the spot, if the hand was on one. Beyond that nobody can tell which spots gave the points back (a
-/// cancel may take the last chip or the last spot), so what is left counts as placed anywhere.
-void StakeAudit::take_back(double points, int spot, bool anywhere)
+void StakeAudit::forget_spots(double taken_back)
 {
-    for (auto each = placed_.rbegin(); each != placed_.rend() && points > 0 && spot >= 0; ++each) {
-        if (each->spot == spot) {
-            const double taken = std::min(points, each->points);
-            each->points -= taken;
-            points -= taken;
-        }
-    }
-    std::erase_if(placed_, [](const Placement& placement) { return placement.points <= 0; });
-    if (points > 0 || anywhere) {
-        const double left = placed() - points;
-        placed_.clear();
-        if (left > 0)
-            placed_.push_back({-1, left});
-    }
+    const double left = placed() - std::max(0.0, taken_back);
+    placed_.clear();
+    if (left > 0)
+        placed_.push_back({-1, left});
 }
 
 std::optional<QString> StakeAudit::objection_to(const Stake& stake)
@@ -112,16 +100,47 @@ std::optional<QString> StakeAudit::objection_by_spot(const Stake& stake,
 
 // Coupons
 
-std::optional<QString> CouponRounds::sent(int request, const QString& url, const QByteArray& form)
+std::optional<QString> CouponRounds::sent(int request, const QString& url, const QByteArray& form,
+                                          stage::Duration now)
 {
     const QString endpoint = QUrl(url).path().section('/', -1);
     const QString game = standin::Fields(form)["game_code"];
     open_[request] = {endpoint, game};
     if (endpoint != "take_buy_coupon")
         return std::nullopt;
-    if (!with_coupon_.insert(game).second)
+    const auto first = with_coupon_.find(game);
+    const bool is_second =
+        first != with_coupon_.end() && (network_is_sound_ || in_one_round(game, first->second, now));
+    with_coupon_[game] = now;
+    if (is_second)
         return QString("a second coupon of %1 went out before the round of the first had a result").arg(game);
     return std::nullopt;
+}
+
+void CouponRounds::heard(const QByteArray& text, stage::Duration now)
+{
+    const net::Json reply = net::Json::parse(text);
+    const auto game = reply["game_code"].text();
+    const auto gone = reply["game_counter"].unquoted().number();
+    if (!game || !gone)
+        return;
+    Clock& clock = clocks_[*game];
+    clock.start = now - std::chrono::duration_cast<stage::Duration>(std::chrono::duration<double>(*gone));
+    if (const auto seconds = reply["game_total_counter"].unquoted().integer(1, 3600))
+        clock.seconds = seconds;
+}
+
+/// The service counts whole seconds, so a round may begin up to a second earlier than it says.
+bool CouponRounds::in_one_round(const QString& game, stage::Duration first, stage::Duration second) const
+{
+    const auto clock = clocks_.find(game);
+    if (clock == clocks_.end() || !clock->second.seconds)
+        return false;
+    const auto round_of = [&](stage::Duration time) {
+        return std::floor(std::chrono::duration<double>(time - clock->second.start).count() /
+                          *clock->second.seconds);
+    };
+    return round_of(first) == round_of(second) && round_of(first - 1s) == round_of(second - 1s);
 }
 
 void CouponRounds::answered(int request, const QByteArray* reply)
@@ -137,7 +156,7 @@ void CouponRounds::answered(int request, const QByteArray* reply)
         with_coupon_.erase(game);
     if (endpoint == "take_start") {
         if (answer["total_play"].unquoted().number().value_or(0) > 0)
-            with_coupon_.insert(game);
+            with_coupon_[game] = stage::Duration{};
         else
             with_coupon_.erase(game);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulation/games.h"
+#include "stage/clock.h"
 
 #include <set>
 
@@ -12,6 +13,7 @@ namespace quelmarin::simulation {
 /// a double or a repeat. A stake spends all that was placed, so a second copy of it finds nothing left.
 /// Where the hand was on a spot of the board, the points are that spot's: a stake may carry no more on a
 /// spot than was placed there, unless points placed elsewhere (by a double, a repeat or a shortcut) cover it.
+/// Once a button moves the credit, or a chip is taken back, all placed so far counts as placed anywhere.
 class StakeAudit {
 public:
     StakeAudit() = default;
@@ -40,8 +42,8 @@ private:
         double points;
     };
 
-    /// And, if `anywhere`, forgets on which spots the rest was placed.
-    void take_back(double points, int spot, bool anywhere = false);
+    /// Counts all that is left after `taken_back` as placed anywhere.
+    void forget_spots(double taken_back);
     std::optional<QString> objection_by_spot(const Stake& stake, const std::vector<Placement>& placed) const;
 
     std::vector<QString> spots_;
@@ -52,11 +54,18 @@ private:
 };
 
 /// One coupon a round, judged from the requests that leave and the replies that come back: a coupon
-/// opens its game's round, and only a result or a load that shows no coupon ends it.
+/// opens its game's round, and only a result or a load that shows no coupon ends it. A late reply can
+/// pass for the result, so over a bad network the second coupon must also fall in the service's round of
+/// the first, by the round clock that its replies tell.
 class CouponRounds {
 public:
+    explicit CouponRounds(bool network_is_sound = true) : network_is_sound_(network_is_sound) {}
+
     /// What is wrong with a request that goes out now, to the endpoint at the end of `url`.
-    std::optional<QString> sent(int request, const QString& url, const QByteArray& form);
+    std::optional<QString> sent(int request, const QString& url, const QByteArray& form,
+                                stage::Duration now = {});
+    /// A reply as the service sent it.
+    void heard(const QByteArray& text, stage::Duration now = {});
     /// Whatever came back to the request; null if it failed.
     void answered(int request, const QByteArray* reply);
 
@@ -65,9 +74,18 @@ private:
         QString endpoint;
         QString game;
     };
+    struct Clock {
+        stage::Duration start{}; ///< Of some round.
+        std::optional<int> seconds;
+    };
 
+    bool in_one_round(const QString& game, stage::Duration first, stage::Duration second) const;
+
+    bool network_is_sound_;
     std::map<int, Open> open_;
-    std::set<QString> with_coupon_; ///< The games whose running round has one.
+    /// The games whose running round has a coupon, and when it went out.
+    std::map<QString, stage::Duration> with_coupon_;
+    std::map<QString, Clock> clocks_;
 };
 
 } // namespace quelmarin::simulation
