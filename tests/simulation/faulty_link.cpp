@@ -123,6 +123,7 @@ void FaultyLink::finish(int request, Duration time, const platform::HttpOutcome&
     in_flight_.after(time, [this, request, outcome] {
         --open_requests_;
         const auto* response = std::get_if<platform::HttpResponse>(&outcome);
+        tap_.answering(request, response ? &response->body : nullptr);
         tap_.reached_client(QByteArray::number(request) + ' ' + (response ? response->body : "failed"),
                             [&] { ports_.http.finish(request, outcome); });
     });

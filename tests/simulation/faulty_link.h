@@ -25,6 +25,8 @@ public:
     virtual void met(Fault fault) = 0;
     /// Must call `hand_over`, in which the client reacts to `bytes`.
     virtual void reached_client(const QByteArray& bytes, const stage::Action& hand_over) = 0;
+    /// Just before the outcome of a request reaches the client: its reply, or null if it failed.
+    virtual void answering(int request, const QByteArray* reply) = 0;
 };
 
 /// A network as bad as its weather. It keeps the promises of the ports: a request goes out once and has

@@ -8,23 +8,108 @@ namespace quelmarin::simulation {
 
 namespace {
 
-constexpr GameFacts games[]{
+using Spots = std::vector<QString>;
+
+Spots numbered(const QString& stem, int count = 10, int first = 0)
+{
+    Spots spots;
+    for (int number = first; number < first + count; ++number)
+        spots.push_back(stem + QString::number(number));
+    return spots;
+}
+
+QString joined(std::initializer_list<int> numbers, const QString& stem)
+{
+    QString name = stem;
+    for (const int number : numbers)
+        name += '_' + QString::number(number);
+    return name;
+}
+
+/// The single-zero table from its splits across a row on: the part that every roulette shares.
+Spots roulette_beyond_zero()
+{
+    Spots spots;
+    for (int row = 1; row <= 34; row += 3) {
+        spots.push_back(joined({row, row + 1}, "split"));
+        spots.push_back(joined({row + 1, row + 2}, "split"));
+    }
+    for (int column = 1; column <= 3; ++column) {
+        for (int number = column; number + 3 <= 36; number += 3)
+            spots.push_back(joined({number, number + 3}, "split"));
+    }
+    for (int row = 1; row <= 31; row += 3) {
+        spots.push_back(joined({row, row + 1, row + 3, row + 4}, "corner"));
+        spots.push_back(joined({row + 1, row + 2, row + 4, row + 5}, "corner"));
+    }
+    for (const Spots& more :
+         {numbered("street_", 12, 1), numbered("line_", 11, 1), numbered("column_", 3, 1),
+          numbered("twelve_", 3, 1), Spots{"first_1to18", "first_19to36", "odd", "even", "red", "black"}})
+        spots.insert(spots.end(), more.begin(), more.end());
+    return spots;
+}
+
+Spots single_zero()
+{
+    Spots spots{"trio_1", "trio_2"};
+    for (const Spots& more :
+         {numbered("pt", 37), Spots{"split_0_1", "split_0_2", "split_0_3"}, roulette_beyond_zero()})
+        spots.insert(spots.end(), more.begin(), more.end());
+    return spots;
+}
+
+Spots double_zero()
+{
+    Spots spots{"trio_1", "trio_2", "trio_3"};
+    for (const Spots& more :
+         {numbered("pt", 38), Spots{"split_0_1", "split_0_2", "split_2_37", "split_3_37", "split_0_37"},
+          roulette_beyond_zero()})
+        spots.insert(spots.end(), more.begin(), more.end());
+    return spots;
+}
+
+/// With the racetrack, whose spots hold stakes of their own.
+Spots live_roulette()
+{
+    Spots spots = single_zero();
+    for (const Spots& more :
+         {numbered("nb", 37), Spots{"nb_tier", "nb_orphelins", "nb_voisins", "nb_zerospiel"}})
+        spots.insert(spots.end(), more.begin(), more.end());
+    return spots;
+}
+
+Spots andar_bahar()
+{
+    Spots spots = numbered("ab_card", 13, 1);
+    for (const char* spot : {"ab_hearts", "ab_dice", "ab_spade", "ab_clubs", "ab_red", "ab_black", "ab_small",
+                             "ab_7", "ab_big", "ab_andar", "ab_bahar"})
+        spots.push_back(spot);
+    return spots;
+}
+
+constexpr auto nothing = nullptr;
+constexpr auto credit = "player_credit_txt";
+
+const GameFacts games[]{
     {"G-9", "rizuvizu_close_btn"},
     {"G-10", "duzud_close_btn"},
-    {"G-13", "s2win_close_btn", "player_credit_txt", "s2win_autocount_txt", "s2win_stop_btn"},
-    {"G-14", "ab_back_lobby"},
-    {"G-15", "home_btn"},
-    {"G-16", "home_btn"},
-    {"G-17", "hrse_close_btn"},
-    {"G-18", "fortune_exit_btn", "fortuneBalance_txt"},
-    {"G-19", "roulette_exit_btn", "roulette_balance_txt"},
-    {"G-20", "NewRoul_exit_btn", "NewRoulBalance_txt"},
-    {"G-21", "ftp_exit_btn", "ftp_Balance_txt"},
-    {"G-22", "tripple_exit_btn", "tripple_balance_txt"},
+    {"G-13", "s2win_close_btn", credit, "s2win_autocount_txt", "s2win_stop_btn",
+     [] { return numbered("s2win_bet"); }},
+    {"G-14", "ab_back_lobby", credit, nothing, nothing, andar_bahar},
+    {"G-15", "home_btn", credit, nothing, nothing, live_roulette},
+    {"G-16", "home_btn", credit, nothing, nothing, live_roulette},
+    {"G-17", "hrse_close_btn", credit, nothing, nothing, [] { return numbered("bet"); }},
+    {"G-18", "fortune_exit_btn", "fortuneBalance_txt", nothing, nothing,
+     [] { return numbered("fortune_bet"); }, true},
+    {"G-19", "roulette_exit_btn", "roulette_balance_txt", nothing, nothing, double_zero, true},
+    {"G-20", "NewRoul_exit_btn", "NewRoulBalance_txt", nothing, nothing, single_zero, true},
+    {"G-21", "ftp_exit_btn", "ftp_Balance_txt", nothing, nothing, [] { return numbered("ftp_bet"); }, true},
+    {"G-22", "tripple_exit_btn", "tripple_balance_txt", nothing, nothing, nothing, true},
     {"G-23", "close_double"},
-    {"G-24", "s2wproTimer_close_btn"},
+    {"G-24", "s2wproTimer_close_btn", credit, nothing, nothing, [] { return numbered("s2wproTimer_bet"); }},
     {"G-25", "home_btn"},
-    {"G-26", "fortune_exit_btn", "fortuneBalance_txt"},
+    {"G-26", "fortune_exit_btn", "fortuneBalance_txt", nothing, nothing,
+     [] { return numbered("fortune_bet"); }, true},
 };
 
 constexpr std::array failure_names{"unavailable", "network_error", "networkerror", "refund"};
@@ -43,7 +128,8 @@ std::optional<Stake> read_stake(const std::function<net::Json(const QString&)>& 
     Stake stake;
     for (const char* key : stake_lists) {
         for (const net::Json& entry : value_of(key).list().value_or(std::vector<net::Json>{})) {
-            stake.total += entry.amount().value_or(0);
+            stake.amounts.push_back(entry.amount().value_or(0));
+            stake.total += stake.amounts.back();
             stake.well_formed &= entry.amount().has_value();
         }
     }

@@ -15,6 +15,11 @@ struct GameFacts {
     /// Where one press may start a series of spins: the text with its length, and the button that ends it.
     const char* series_length = nullptr;
     const char* series_stop = nullptr;
+    /// The names of the board's spots in the order of its stakes on the wire; none where the simulation
+    /// is not told them.
+    std::vector<QString> (*spots)() = nullptr;
+    /// Plays coupon rounds, whose balance is the service's whenever nothing is on its way.
+    bool coupon = false;
 };
 
 std::span<const GameFacts> all_games();
@@ -27,6 +32,7 @@ struct Stake {
     double total = 0;    ///< Of its lists.
     double declared = 0; ///< What it names as its total.
     bool well_formed = true;
+    std::vector<double> amounts = {}; ///< Of all its lists, one after the other.
 };
 
 /// Nothing for an event that is no bet, or a bet of nothing.

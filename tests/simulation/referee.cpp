@@ -38,7 +38,9 @@ void Referee::begin_visit(const GameFacts& game)
     game_ = &game;
     screen_ = rig_->screen();
     failure_notices_ = failure_notices(rig_->stage().root());
-    audit_ = {};
+    audit_ = StakeAudit(game.spots ? game.spots() : std::vector<QString>{});
+    hand_.clear();
+    balance_objected_ = false;
     broken_off_ = false;
     wins_from_elsewhere_ = win_may_be_due();
     hand_credit_to(false);
@@ -60,6 +62,7 @@ bool Referee::witness(const QString& what, const QString& target, const stage::A
     const bool could_stop = game && game->series_stop && rig_->visible(game->series_stop);
 
     input();
+    hand_ = hand_on(what, target);
     end_visit_if_left(true);
     hand_credit_to(still_holding);
     if (!game_)
@@ -87,6 +90,7 @@ void Referee::look()
     count_time();
     if (const stage::Node* notice = failure_shown())
         break_off("it shows " + notice->name());
+    check_coupon_balance();
 }
 
 stage::Node* Referee::failure_shown() const
@@ -119,6 +123,11 @@ void Referee::left_client(const support::Event& event)
     note("> " + text_of(event));
     if (!std::holds_alternative<support::Sounded>(event))
         last_traffic_ = now();
+    if (const auto* posted = std::get_if<support::Posted>(&event)) {
+        if (const auto objection =
+                coupon_rounds_.sent(posted->id, posted->request.url, posted->request.body, now()))
+            object(*objection);
+    }
     const auto stake = stake_in(event);
     if (!stake)
         return;
@@ -131,6 +140,7 @@ void Referee::left_client(const support::Event& event)
 
 void Referee::left_service(const QByteArray& text)
 {
+    coupon_rounds_.heard(text, now());
     if (const auto win = win_in(text)) {
         ++figures().rounds;
         figures().wins += *win > 0;
@@ -155,6 +165,11 @@ void Referee::reached_client(const QByteArray& bytes, const stage::Action& hand_
     hand_credit_to(player_had_credit);
 }
 
+void Referee::answering(int request, const QByteArray* reply)
+{
+    coupon_rounds_.answered(request, reply);
+}
+
 // Judging
 
 void Referee::note(const QByteArray& happening)
@@ -174,7 +189,7 @@ void Referee::count_time()
 void Referee::hand_credit_to(bool player)
 {
     if (game_) {
-        audit_.follow(rig_->credit(), player_has_credit_);
+        audit_.follow(rig_->credit(), player_has_credit_, hand_);
         audit_.limit_to(rig_->client().record().total_bet);
     }
     player_has_credit_ = player;
@@ -199,6 +214,22 @@ void Referee::break_off(const QString& how)
         object("without any fault, " + how);
 }
 
+/// A press is on its target; a slide or a release only while the pointer is still there, since the
+/// chip may go where the press was or where the pointer is.
+QString Referee::hand_on(const QString& what, const QString& target) const
+{
+    if (!audit_.is_spot(target) || what == "keys")
+        return {};
+    if (what != "release" && what != "slide")
+        return target;
+    for (const stage::Node* node = &rig_->stage().node_at(rig_->stage().pointer_position()); node;
+         node = node->parent()) {
+        if (node->name() == target)
+            return target;
+    }
+    return {};
+}
+
 bool Referee::at_rest() const
 {
     return !faults_ && !wins_from_elsewhere_ && now() - last_traffic_ >= time_to_rest;
@@ -209,6 +240,21 @@ void Referee::check_balance(const QString& shown, double placed)
     if (std::abs(shown.toDouble() + placed - rig_->service_balance()) > half_a_cent)
         object(QString("it shows a balance of %1 with %2 placed, and the service holds %3")
                    .arg(shown, net::plain(placed), net::plain(rig_->service_balance())));
+}
+
+/// A coupon table books every stake and every taken win when its request is answered, so once nothing
+/// has crossed the wire for a while, and a taken win has been counted up, it shows the service's balance.
+void Referee::check_coupon_balance()
+{
+    if (!game_ || !game_->coupon || balance_objected_ || !at_rest() || rig_->screen() != screen_)
+        return;
+    // A held button may have placed more since the hand last moved.
+    hand_credit_to(player_has_credit_);
+    const QString shown = rig_->text(game_->balance);
+    const int findings = static_cast<int>(report_.findings.size());
+    ++figures().rest_checks;
+    check_balance(shown, audit_.placed());
+    balance_objected_ = report_.findings.size() > findings;
 }
 
 } // namespace quelmarin::simulation

@@ -17,7 +17,7 @@ public:
     using Trace = std::function<void(const QString&)>;
 
     /// Without faults more is promised: no game gives up, and every balance is right.
-    Referee(bool faults, Trace trace) : faults_(faults), trace_(std::move(trace)) {}
+    Referee(bool faults, Trace trace) : faults_(faults), trace_(std::move(trace)), coupon_rounds_(!faults) {}
 
     /// The rig launches its client, and so uses the wire, before it can be watched.
     void watch(support::Rig& rig) { rig_ = &rig; }
@@ -43,6 +43,7 @@ public:
     void left_service(const QByteArray& text) override;
     void met(Fault fault) override;
     void reached_client(const QByteArray& bytes, const stage::Action& hand_over) override;
+    void answering(int request, const QByteArray* reply) override;
 
 private:
     stage::Duration now() const { return rig_ ? rig_->clock().now() : stage::Duration{}; }
@@ -53,6 +54,8 @@ private:
     void break_off(const QString& how);
     bool at_rest() const;
     void check_balance(const QString& shown, double placed);
+    void check_coupon_balance();
+    QString hand_on(const QString& what, const QString& target) const;
 
     bool faults_;
     Trace trace_;
@@ -60,6 +63,7 @@ private:
     Report report_;
     Digest digest_;
     stage::Duration counted_until_{};
+    CouponRounds coupon_rounds_;
 
     // The visit
     const GameFacts* game_ = nullptr;
@@ -67,6 +71,8 @@ private:
     std::vector<stage::NodeRef> failure_notices_;
     StakeAudit audit_;
     bool player_has_credit_ = false; ///< Whatever moves the credit now is the player's doing.
+    QString hand_;                   ///< The spot of the board on which the player's hand is, if any.
+    bool balance_objected_ = false;  ///< Once a visit is enough.
     bool broken_off_ = false;
     bool fairly_refused_ = false; ///< Since the last look.
     bool wins_from_elsewhere_ = false;
