@@ -213,6 +213,8 @@ TEST(CouponRound, APrizeReplyRightAfterTheRoundEndAsksForNoResultOfTheNewRound)
         rig.wait(1s + 300ms);
         rig.reply(take, prize(1050));
         EXPECT_FALSE(rig.pending(poll)) << "a whole round lies ahead";
+        rig.stake(10, "pt17");
+        EXPECT_EQ(rig.total(), "10") << "and its betting is open";
 
         rig.wait(54s);
         EXPECT_TRUE(rig.requests(poll).empty());

@@ -80,7 +80,9 @@ public:
     bool sending() const { return bet_send_; }
     /// The round has ended without its result; games let their clock stand still meanwhile.
     bool rotation_wait() const { return game_rotation_wait_; }
-    bool in_betting_time() const { return sfs_global_.time_remaining > coupon_marks::cut_off; }
+    /// Goes by the running countdown: from a round's end to the next round's first tick, the whole new
+    /// round lies ahead.
+    bool in_betting_time() const { return countdown_.seconds_left() > coupon_marks::cut_off; }
     /// The coupon is neither accepted nor on its way.
     bool unsent() const { return !bet_accepted_ && !bet_send_; }
     /// The player may still change the stakes, or send them.
