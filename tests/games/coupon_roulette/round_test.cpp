@@ -333,4 +333,23 @@ TEST(CouponRound, StakesListedWithoutAnAcceptedCouponAreNotPutOnTheBoard)
 }
 
 } // namespace
+TEST(CouponRound, AnEarlierRoundsResultThatComesLateIsNotTakenForThisRounds)
+{
+    TableRig rig(single_zero_table, {{"game_counter", 55}});
+    ASSERT_TRUE(rig.pending(poll));
+    const int first_ask = rig.request(poll).id;
+    rig.wait(60s);
+    ASSERT_EQ(rig.requests(poll).size(), 2u) << "the next round's own poll";
+
+    const QString shown = rig.text("Roulhst_0.txt");
+    rig.finish(first_ask, platform::HttpResponse{200, net::json_text(result(3)).toUtf8()});
+    rig.wait(5s);
+    rig.frames(spin_frames);
+    EXPECT_EQ(rig.text("Roulhst_0.txt"), shown) << "nothing spun on the earlier round's answer";
+
+    rig.reply(poll, result(22));
+    rig.frames(spin_frames);
+    EXPECT_EQ(rig.text("Roulhst_0.txt"), "22");
+}
+
 } // namespace quelmarin::games::roulette

@@ -46,8 +46,15 @@ TakeCouponFlow::Entry TakeCouponFlow::initial_conditions()
 void TakeCouponFlow::post(const QString& url, net::Form form, Completion completion,
                           net::Requests::OnError on_error)
 {
+    post(url, std::move(form), net::Requests::OnReply(std::bind_front(completion, this)),
+         std::move(on_error));
+}
+
+void TakeCouponFlow::post(const QString& url, net::Form form, net::Requests::OnReply on_reply,
+                          net::Requests::OnError on_error)
+{
     form.insert(form.begin(), {"game_code", terms_.game_code});
-    visit_.post(url, form, std::bind_front(completion, this), std::move(on_error));
+    visit_.post(url, form, std::move(on_reply), std::move(on_error));
 }
 
 void TakeCouponFlow::leave_after(const net::Reply& reply)
@@ -149,6 +156,8 @@ void TakeCouponFlow::completed_betok(const net::Reply& reply)
 
 void TakeCouponFlow::start_poll()
 {
+    poll_.renew();
+    win_wait_.stop();
     polled_this_round_ = polling_ = true;
     bought_since_poll_ = false;
     access_win_value_count_ = asks_per_poll;
@@ -157,8 +166,10 @@ void TakeCouponFlow::start_poll()
 
 void TakeCouponFlow::access_win_value()
 {
-    post(sfs_global_.sfs_take_win, {}, &TakeCouponFlow::completed_access_win_value,
-         [this](NetError) { ask_again(); });
+    // An earlier round's answer that a slow network hands over late would pass for this round's result.
+    post(sfs_global_.sfs_take_win, {},
+         poll_.guard([this](const net::Reply& reply) { completed_access_win_value(reply); }),
+         poll_.guard([this](NetError) { ask_again(); }));
 }
 
 void TakeCouponFlow::ask_again()

@@ -2,6 +2,7 @@
 
 #include "games/coupon_roulette/round/round_countdown.h"
 #include "session/game_entry.h"
+#include "stage/lifetime.h"
 
 namespace quelmarin::games {
 
@@ -111,6 +112,8 @@ private:
     using Completion = void (TakeCouponFlow::*)(const net::Reply&);
 
     void post(const QString& url, net::Form form, Completion completion, net::Requests::OnError on_error);
+    void post(const QString& url, net::Form form, net::Requests::OnReply on_reply,
+              net::Requests::OnError on_error);
     void leave_after(const net::Reply& reply);
     void read_histories(const net::Reply& reply);
 
@@ -144,6 +147,7 @@ private:
     bool bought_since_poll_ = false;
     bool taking_ = false;
     int access_win_value_count_ = 0;
+    stage::Lifetime poll_; ///< Renewed by each poll, so that a reply can tell whether its poll still runs.
     bool polling_ = false;
     std::optional<CouponResult> result_; ///< Received, and not yet spun.
     double won_amount_store_ = 0;
