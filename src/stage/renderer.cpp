@@ -23,6 +23,12 @@ constexpr double most_stretch = 1.6;
 constexpr int smallest_ring = 160;
 // The square points that are painted ahead with each frame.
 constexpr double work_ahead_per_frame = 60'000;
+// Below this many pixels, keeping a backdrop saves less than its copy costs.
+constexpr int smallest_backdrop = 128 * 128;
+// A backdrop that no frame has used for this long is let go.
+constexpr int backdrop_idle_frames = 8;
+// All backdrops together hold at most this many screens of pixels.
+constexpr int backdrop_screens = 2;
 
 bool is_upright(const QTransform& transform)
 {
@@ -85,6 +91,47 @@ void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+int depth_of(const Node* node)
+{
+    int depth = 0;
+    for (; node->parent(); node = node->parent())
+        ++depth;
+    return depth;
+}
+
+/// Whether `a`'s own picture is painted before `b`'s.
+bool painted_before(const Node* a, const Node* b)
+{
+    if (a == b)
+        return false;
+    const Node* x = a;
+    const Node* y = b;
+    for (int depth = depth_of(a) - depth_of(b); depth > 0; --depth)
+        x = x->parent();
+    for (int depth = depth_of(b) - depth_of(a); depth > 0; --depth)
+        y = y->parent();
+    if (x == y)
+        return x == a;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (!x->parent())
+        return false;
+    for (const auto& sibling : x->parent()->children()) {
+        if (sibling.get() == x)
+            return true;
+        if (sibling.get() == y)
+            return false;
+    }
+    return false;
+}
+
+int area_of(const QRect& rect)
+{
+    return rect.width() * rect.height();
+}
+
 } // namespace
 
 void Renderer::resize(QSize pixels)
@@ -95,6 +142,7 @@ void Renderer::resize(QSize pixels)
     display_scale_ = {static_cast<double>(pixels.width()) / platform::stage_size.width(),
                       static_cast<double>(pixels.height()) / platform::stage_size.height()};
     pictures_.clear();
+    backdrops_.clear();
     forget_pixels(root_);
     unreported_ = {};
     damage_.add(image_.rect());
@@ -102,19 +150,25 @@ void Renderer::resize(QSize pixels)
 
 void Renderer::update()
 {
+    ++frame_;
     place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(),
           false);
-    const std::vector<QRect> rects = damage_.take();
-    if (rects.empty())
-        return;
-    run_on_paint_thread([&] {
-        QPainter painter(&image_);
-        for (const QRect& rect : rects) {
-            repaint(painter, rect & image_.rect());
-            unreported_ += rect & image_.rect();
-        }
-        work_ahead();
-    });
+    forget_spoilt_backdrops();
+    std::vector<QRect> rects = damage_.take();
+    for (QRect& rect : rects)
+        rect &= image_.rect();
+    if (!rects.empty()) {
+        run_on_paint_thread([&] {
+            QPainter painter(&image_);
+            for (const QRect& rect : rects) {
+                repaint(painter, rect);
+                unreported_ += rect;
+            }
+            work_ahead();
+        });
+    }
+    changes_.clear();
+    repainted_before_ = std::move(rects);
 }
 
 void Renderer::paint_ahead(Node& node)
@@ -185,27 +239,121 @@ void Renderer::place(Node& node, const QTransform& outer, QRect clip, bool outer
         }
     }
 
-    if (outer_changed)
+    if (outer_changed) {
+        // What a mask shows lies elsewhere in the order.
+        if (node.is_mask_)
+            note_change(node, all_before | painted.all, true);
         return;
+    }
     if (changed) {
         damage_.add(all_before);
         damage_.add(painted.all);
+        note_change(node, all_before | painted.all, false);
         return;
     }
     damage_.add(vacated & all_before);
-    if (content_changed)
+    note_change(node, vacated & all_before, true);
+    if (content_changed) {
         damage_.add(own_before | painted.own);
+        note_change(node, own_before | painted.own, false);
+    }
+}
+
+void Renderer::note_change(Node& node, const QRect& rect, bool anywhere)
+{
+    if (rect.isEmpty())
+        return;
+    // A masked node is painted as one layer, so a change within it is a change of it.
+    Node* at = &node;
+    for (Node* step = &node; step; step = step->parent_) {
+        anywhere |= step->is_mask_;
+        if (step->mask_.get())
+            at = step;
+    }
+    changes_.push_back({at, rect, anywhere});
+}
+
+void Renderer::forget_spoilt_backdrops()
+{
+    const auto spoilt = [&](const Backdrop& backdrop) {
+        const Node* stop = backdrop.stop.get();
+        if (!stop || frame_ - backdrop.used > backdrop_idle_frames)
+            return true;
+        return std::ranges::any_of(changes_, [&](const Change& change) {
+            return change.rect.intersects(backdrop.rect) &&
+                   (change.anywhere || painted_before(change.node, stop));
+        });
+    };
+    std::erase_if(backdrops_, spoilt);
+}
+
+const Renderer::Backdrop* Renderer::backdrop_for(const QRect& rect)
+{
+    for (Backdrop& backdrop : backdrops_) {
+        const Node* stop = backdrop.stop.get();
+        // The stop must be reached, or nothing after it would be painted.
+        if (backdrop.rect.contains(rect) && stop->shown() && stop->painted_.all.intersects(rect)) {
+            backdrop.used = frame_;
+            return &backdrop;
+        }
+    }
+    return nullptr;
+}
+
+void Renderer::keep_backdrop()
+{
+    const int most = backdrop_screens * area_of(image_.rect()) - area_of(backdrop_rect_);
+    std::ranges::sort(backdrops_, std::greater{}, &Backdrop::used);
+    int kept = 0;
+    std::erase_if(backdrops_, [&](const Backdrop& backdrop) {
+        kept += area_of(backdrop.rect);
+        return kept > most || backdrop.rect.intersects(backdrop_rect_);
+    });
+    backdrops_.push_back({backdrop_rect_, backdrop_stop_, image_.copy(backdrop_rect_), frame_});
+    backdrop_stop_ = nullptr;
 }
 
 void Renderer::repaint(QPainter& painter, const QRect& rect)
 {
     cover_ = last_cover(root_, rect);
-    if (!cover_) {
-        painter.setClipping(false);
-        painter.setOpacity(1);
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    const Backdrop* backdrop = backdrop_for(rect);
+    if (backdrop && cover_ && painted_before(backdrop->stop.get(), cover_))
+        backdrop = nullptr;
+    if (backdrop) {
+        painter.drawImage(rect.topLeft(), backdrop->pixels, rect.translated(-backdrop->rect.topLeft()));
+        cover_ = backdrop->stop.get();
+    } else if (!cover_) {
         painter.fillRect(rect, Qt::black);
     }
+    plan_backdrop(rect, backdrop);
     paint(painter, root_, {rect});
+    backdrop_stop_ = nullptr;
+}
+
+void Renderer::plan_backdrop(const QRect& rect, const Backdrop* kept)
+{
+    // Only where the same pixels were painted in the frame before, because they are likely to be again.
+    if (area_of(rect) < smallest_backdrop ||
+        std::ranges::find(repainted_before_, rect) == repainted_before_.end())
+        return;
+    Node* first = nullptr;
+    for (const Change& change : changes_) {
+        if (!change.rect.intersects(rect))
+            continue;
+        if (change.anywhere)
+            return;
+        if (!first || painted_before(change.node, first))
+            first = change.node;
+    }
+    if (!first || !first->shown() || !first->painted_.all.intersects(rect))
+        return;
+    // A kept one that stops earlier still serves, but more can be kept now.
+    if (kept && !painted_before(kept->stop.get(), first))
+        return;
+    backdrop_stop_ = first;
+    backdrop_rect_ = rect;
 }
 
 const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
@@ -227,6 +375,11 @@ void Renderer::paint(QPainter& painter, Node& node, Inherited inherited)
 {
     if (node.is_mask_ || !node.painted_.all.intersects(inherited.clip))
         return;
+    if (cover_ == &node)
+        cover_ = nullptr;
+    // Unless nodes are still being passed over, the pixels hold all that is painted before this node.
+    if (backdrop_stop_ == &node && !cover_)
+        keep_backdrop();
     if (Node* mask = node.mask_.get())
         paint_masked(painter, node, *mask, inherited);
     else
@@ -238,8 +391,6 @@ void Renderer::paint_unmasked(QPainter& painter, Node& node, Inherited inherited
     inherited.clip = clip_of(node.clip_box_, node.painted_.transform, inherited.clip);
     inherited.opacity *= node.opacity_;
     inherited.zooming |= node.zooming_;
-    if (cover_ == &node)
-        cover_ = nullptr;
     if (!cover_ && node.painted_.own.intersects(inherited.clip))
         paint_own(painter, node, inherited);
     for (const auto& child : node.children_)

@@ -31,8 +31,27 @@ private:
         bool zooming = false;
     };
 
+    /// Pixels that changed because of a node: it and what lies after it in painting order.
+    struct Change {
+        Node* node; ///< Or, within a masked node, that node.
+        QRect rect;
+        bool anywhere; ///< A node was taken away, or a mask changed: its place in the order is lost.
+    };
+    /// The still paint beneath a node that keeps moving, kept so that it need not be painted each frame.
+    struct Backdrop {
+        QRect rect;
+        NodeRef stop; ///< Everything that is painted before this node, and nothing after.
+        QImage pixels;
+        int used = 0;
+    };
+
     static void forget_pixels(Node& node);
     void place(Node& node, const QTransform& outer, QRect clip, bool outer_changed);
+    void note_change(Node& node, const QRect& rect, bool anywhere);
+    void forget_spoilt_backdrops();
+    const Backdrop* backdrop_for(const QRect& rect);
+    void plan_backdrop(const QRect& rect, const Backdrop* kept);
+    void keep_backdrop();
 
     void repaint(QPainter& painter, const QRect& rect);
     const Node* last_cover(const Node& node, const QRect& rect) const;
@@ -53,6 +72,14 @@ private:
     std::deque<NodeRef> to_paint_ahead_;
     /// While set, nodes are passed over until this one comes, which hides them all.
     const Node* cover_ = nullptr;
+
+    int frame_ = 0;
+    std::vector<Change> changes_;
+    std::vector<QRect> repainted_before_;
+    std::vector<Backdrop> backdrops_;
+    /// While set, the pixels of the rect being painted are kept as a backdrop when this node comes.
+    Node* backdrop_stop_ = nullptr;
+    QRect backdrop_rect_;
 };
 
 } // namespace quelmarin::stage

@@ -98,6 +98,100 @@ TEST_F(Painting, RepaintingTheChangesGivesThePictureOfAFullRepaint)
     }
 }
 
+TEST_F(Painting, WhatIsKeptBeneathAMovingPictureChangesWithIt)
+{
+    constexpr QSize pixels{480, 270};
+    std::mt19937 random(11);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    const auto picture = [&] { return square(30 + below(200), QColor::fromRgb(random()), below(2) == 0); };
+    const auto disc = [](QPainter& painter) {
+        painter.setBrush(Qt::yellow);
+        painter.drawEllipse(QPointF(), 90, 90);
+        painter.fillRect(QRectF(-5, -90, 10, 60), Qt::blue);
+    };
+    Node& screen = root.add("screen");
+    Node& under = screen.add("under");
+    Node& wheel = screen.add("wheel", {240, 135}, Art{centred(200, 200), disc});
+    Node& over = screen.add("over");
+    std::vector<NodeRef> still;
+    for (int count = 0; count < 8; ++count) {
+        Node& parent = count % 4 == 3 ? over : under;
+        still.emplace_back(&parent.add("still", QPointF(below(400), below(220)), picture()));
+    }
+
+    for (int step = 0; step < 600; ++step) {
+        wheel.set_rotation(step * 7.0);
+        std::erase_if(still, [](const NodeRef& node) { return !node.get(); });
+        Node& node = *still[below(still.size())].get();
+        switch (below(20)) {
+        case 0:
+            node.set_position(QPointF(below(400), below(220)));
+            break;
+        case 1:
+            node.set_visible(!node.visible());
+            break;
+        case 2:
+            node.set_art(picture());
+            break;
+        case 3:
+            node.bring_to_front();
+            break;
+        case 4:
+            node.set_opacity(below(3) * 0.5);
+            break;
+        case 5:
+            if (still.size() > 3)
+                node.parent()->remove(node);
+            break;
+        case 6:
+            still.emplace_back(
+                &(below(2) == 0 ? under : over).add("still", QPointF(below(400), below(220)), picture()));
+            break;
+        case 7:
+            wheel.set_scale(1 + below(3) * 0.25);
+            break;
+        default:
+            break;
+        }
+        const QImage patched = stage.render(pixels).image.copy();
+        if (step % 6 != 5)
+            continue;
+        screen.hide();
+        stage.render(pixels);
+        screen.show();
+        ASSERT_LE(largest_difference(patched, stage.render(pixels).image), 40) << "step " << step;
+    }
+}
+
+TEST_F(Painting, AMaskThatChangesRepaintsItsNodeBeneathAMovingPicture)
+{
+    Node& masked = root.add("masked", {100, 100}, square(100, Qt::red));
+    // Large, but with its paint far from the masked node.
+    const auto dot = [](QPainter& painter) { painter.fillRect(QRectF(280, 280, 10, 10), Qt::blue); };
+    Node& wheel = root.add("wheel", {50, 50}, Art{QRectF(0, 0, 300, 300), dot});
+    Node& holder = root.add("holder", {100, 100});
+    auto& letter = holder.add<TextField>("letter", {}, QRectF(0, 0, 100, 100),
+                                         TextStyle{.size = 80, .face = Face::bold}, "I");
+    masked.set_mask(letter);
+    int frame = 0;
+    const auto at = [&](QPoint pixel) {
+        wheel.set_x(50 + ++frame % 2);
+        return stage.render(full).image.pixelColor(pixel);
+    };
+    while (frame < 4)
+        EXPECT_EQ(at({150, 150}), QColor(Qt::red));
+    letter.set_text("O");
+    EXPECT_EQ(at({150, 150}), QColor(Qt::black));
+
+    QPoint red;
+    for (int x = 100; x < 200 && red.isNull(); ++x)
+        if (at({x, 150}) == QColor(Qt::red))
+            red = {x, 150};
+    ASSERT_FALSE(red.isNull());
+    holder.set_x(120);
+    EXPECT_EQ(at(red), QColor(Qt::black)) << "when the mask moves with its parent";
+}
+
 TEST_F(Painting, ATurningRingKeepsAllItsPaint)
 {
     const auto draw_ring = [](QPainter& painter) {
