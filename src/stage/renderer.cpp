@@ -21,6 +21,8 @@ constexpr double turning_oversample = 1.25;
 constexpr double most_stretch = 1.6;
 // Below this width in pixels, cutting a turning or stretched picture to its ring costs more than it saves.
 constexpr int smallest_ring = 160;
+// Below this many pixels, a clip drawn in full costs less than cutting it to a ring.
+constexpr int smallest_ring_clip = 128 * 128;
 // The square points that are painted ahead with each frame.
 constexpr double work_ahead_per_frame = 60'000;
 // Below this many pixels, keeping a backdrop saves less than its copy costs.
@@ -84,7 +86,8 @@ void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(clip);
     painter.setWorldTransform(transform);
-    if (!ring.isEmpty())
+    // A ring is laid out over its whole height, however little of it the clip holds.
+    if (!ring.isEmpty() && clip.width() * clip.height() >= smallest_ring_clip)
         painter.setClipPath(ring, Qt::IntersectClip);
     painter.drawImage(pixels.offset(), pixels);
     painter.setWorldTransform({});
@@ -289,54 +292,95 @@ void Renderer::forget_spoilt_backdrops()
 
 const Renderer::Backdrop* Renderer::backdrop_for(const QRect& rect)
 {
+    Backdrop* best = nullptr;
     for (Backdrop& backdrop : backdrops_) {
         const Node* stop = backdrop.stop.get();
         // The stop must be reached, or nothing after it would be painted.
-        if (backdrop.rect.contains(rect) && stop->shown() && stop->painted_.all.intersects(rect)) {
-            backdrop.used = frame_;
-            return &backdrop;
-        }
+        if (backdrop.rect.contains(rect) && stop->shown() && stop->painted_.all.intersects(rect) &&
+            (!best || painted_before(best->stop.get(), stop)))
+            best = &backdrop;
     }
-    return nullptr;
+    if (best)
+        best->used = frame_;
+    return best;
 }
 
-void Renderer::keep_backdrop()
+void Renderer::keep_backdrop(QImage pixels)
 {
     const int most = backdrop_screens * area_of(image_.rect()) - area_of(backdrop_rect_);
     std::ranges::sort(backdrops_, std::greater{}, &Backdrop::used);
     int kept = 0;
+    // One that stops earlier is kept, for when a change between the two stops spoils the new one.
     std::erase_if(backdrops_, [&](const Backdrop& backdrop) {
         kept += area_of(backdrop.rect);
-        return kept > most || backdrop.rect.intersects(backdrop_rect_);
+        return kept > most || (backdrop.rect.intersects(backdrop_rect_) &&
+                               !painted_before(backdrop.stop.get(), backdrop_stop_));
     });
-    backdrops_.push_back({backdrop_rect_, backdrop_stop_, image_.copy(backdrop_rect_), frame_});
+    backdrops_.push_back({backdrop_rect_, backdrop_stop_, std::move(pixels), frame_});
     backdrop_stop_ = nullptr;
+}
+
+void Renderer::paint_backdrop_apart()
+{
+    QImage pixels(backdrop_rect_.size(), QImage::Format_RGB32);
+    QPainter painter(&pixels);
+    painter.setWindow(backdrop_rect_);
+    cover_ = last_cover(root_, backdrop_rect_);
+    if (!cover_)
+        painter.fillRect(backdrop_rect_, Qt::black);
+    halt_at_ = backdrop_stop_;
+    paint(painter, root_, {backdrop_rect_});
+    painter.end();
+    halt_at_ = nullptr;
+    // Had the stop not come, or the cover not, the pixels would hold too much or too little.
+    if (std::exchange(halted_, false) && !cover_)
+        keep_backdrop(std::move(pixels));
+    backdrop_stop_ = nullptr;
+    cover_ = nullptr;
 }
 
 void Renderer::repaint(QPainter& painter, const QRect& rect)
 {
     cover_ = last_cover(root_, rect);
-    painter.setClipping(false);
-    painter.setOpacity(1);
     const Backdrop* backdrop = backdrop_for(rect);
     if (backdrop && cover_ && painted_before(backdrop->stop.get(), cover_))
         backdrop = nullptr;
+    plan_backdrop(rect, backdrop);
+    if (backdrop_stop_ && backdrop_rect_ != rect) {
+        paint_backdrop_apart();
+        cover_ = last_cover(root_, rect);
+        backdrop = backdrop_for(rect);
+    }
+    painter.setClipping(false);
+    painter.setOpacity(1);
     if (backdrop) {
         painter.drawImage(rect.topLeft(), backdrop->pixels, rect.translated(-backdrop->rect.topLeft()));
         cover_ = backdrop->stop.get();
     } else if (!cover_) {
         painter.fillRect(rect, Qt::black);
     }
-    plan_backdrop(rect, backdrop);
     paint(painter, root_, {rect});
     backdrop_stop_ = nullptr;
 }
 
+QRect Renderer::reach_after_zoom(const Node& node) const
+{
+    const QSizeF end = node.final_scale_.value_or(QSizeF());
+    const double growth = std::max(end.width() / node.scale_x_, end.height() / node.scale_y_);
+    if (!(growth > 1) || !std::isfinite(growth))
+        return {};
+    const QPointF origin(node.painted_.transform.dx(), node.painted_.transform.dy());
+    const QTransform about_origin = QTransform::fromTranslate(-origin.x(), -origin.y()) *
+                                    QTransform::fromScale(growth, growth) *
+                                    QTransform::fromTranslate(origin.x(), origin.y());
+    return pixels_within(
+        about_origin.mapRect(QRectF(node.painted_.all)).adjusted(-spill, -spill, spill, spill),
+        image_.rect());
+}
+
 void Renderer::plan_backdrop(const QRect& rect, const Backdrop* kept)
 {
-    // Only where the same pixels were painted in the frame before, because they are likely to be again.
-    if (area_of(rect) < smallest_backdrop ||
-        std::ranges::find(repainted_before_, rect) == repainted_before_.end())
+    if (area_of(rect) < smallest_backdrop)
         return;
     Node* first = nullptr;
     for (const Change& change : changes_) {
@@ -352,8 +396,17 @@ void Renderer::plan_backdrop(const QRect& rect, const Backdrop* kept)
     // A kept one that stops earlier still serves, but more can be kept now.
     if (kept && !painted_before(kept->stop.get(), first))
         return;
+    // Where the same pixels were painted in the frame before, they are likely to be again. A zoom
+    // paints more each frame, so what lies beneath all that it will cover is painted apart, once.
+    QRect keep = rect;
+    if (std::ranges::find(repainted_before_, rect) == repainted_before_.end()) {
+        if (!first->zooming_ || frame_ - painted_apart_ < backdrop_idle_frames)
+            return;
+        keep = rect | reach_after_zoom(*first);
+        painted_apart_ = frame_;
+    }
     backdrop_stop_ = first;
-    backdrop_rect_ = rect;
+    backdrop_rect_ = keep;
 }
 
 const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
@@ -373,13 +426,17 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 
 void Renderer::paint(QPainter& painter, Node& node, Inherited inherited)
 {
+    if (&node == halt_at_)
+        halted_ = true;
+    if (halted_)
+        return;
     if (node.is_mask_ || !node.painted_.all.intersects(inherited.clip))
         return;
     if (cover_ == &node)
         cover_ = nullptr;
     // Unless nodes are still being passed over, the pixels hold all that is painted before this node.
     if (backdrop_stop_ == &node && !cover_)
-        keep_backdrop();
+        keep_backdrop(image_.copy(backdrop_rect_));
     if (Node* mask = node.mask_.get())
         paint_masked(painter, node, *mask, inherited);
     else

@@ -51,7 +51,9 @@ private:
     void forget_spoilt_backdrops();
     const Backdrop* backdrop_for(const QRect& rect);
     void plan_backdrop(const QRect& rect, const Backdrop* kept);
-    void keep_backdrop();
+    void keep_backdrop(QImage pixels);
+    void paint_backdrop_apart();
+    QRect reach_after_zoom(const Node& node) const;
 
     void repaint(QPainter& painter, const QRect& rect);
     const Node* last_cover(const Node& node, const QRect& rect) const;
@@ -80,6 +82,10 @@ private:
     /// While set, the pixels of the rect being painted are kept as a backdrop when this node comes.
     Node* backdrop_stop_ = nullptr;
     QRect backdrop_rect_;
+    /// While set, painting stops when this node comes.
+    const Node* halt_at_ = nullptr;
+    bool halted_ = false;
+    int painted_apart_ = 0;
 };
 
 } // namespace quelmarin::stage

@@ -192,6 +192,33 @@ TEST_F(Painting, AMaskThatChangesRepaintsItsNodeBeneathAMovingPicture)
     EXPECT_EQ(at(red), QColor(Qt::black)) << "when the mask moves with its parent";
 }
 
+TEST_F(Painting, WhatIsKeptBeneathAZoomChangesWithIt)
+{
+    root.add("cloth", {}, square(600, Qt::red, true));
+    Node& patch = root.add("patch", {300, 300}, square(40, Qt::green));
+    // Large, but with its paint far from the patch.
+    const auto dot = [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 5, 5), Qt::white);
+        painter.fillRect(QRectF(145, 145, 5, 5), Qt::white);
+    };
+    Node& group = root.add("group", {100, 100});
+    group.decorate({QRectF(0, 0, 150, 150), dot});
+    for (int frame = 0; frame < 10; ++frame) {
+        group.set_x(100 + frame % 2);
+        stage.render(full);
+    }
+    Tweens tweens(clock);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    for (int frame = 0; frame <= frame_rate; ++frame) {
+        if (frame == 5)
+            patch.set_art(square(40, Qt::blue));
+        clock.advance(frame_length);
+        const QImage& image = stage.render(full).image;
+        ASSERT_EQ(image.pixelColor(320, 320), QColor(frame < 5 ? Qt::green : Qt::blue)) << frame;
+        ASSERT_EQ(image.pixelColor(500, 500), QColor(Qt::red)) << frame;
+    }
+}
+
 TEST_F(Painting, ATurningRingKeepsAllItsPaint)
 {
     const auto draw_ring = [](QPainter& painter) {
