@@ -158,9 +158,14 @@ void Renderer::update()
           false);
     forget_spoilt_backdrops();
     std::vector<QRect> rects = damage_.take();
-    for (QRect& rect : rects)
+    int repainted = 0;
+    for (QRect& rect : rects) {
         rect &= image_.rect();
-    if (!rects.empty()) {
+        repainted += area_of(rect);
+    }
+    // A zoom that will come can wait for a frame that paints little.
+    const bool for_zooms = !to_zoom_ahead_.empty() && repainted < area_of(image_.rect()) / 4;
+    if (!rects.empty() || for_zooms) {
         run_on_paint_thread([&] {
             QPainter painter(&image_);
             for (const QRect& rect : rects) {
@@ -168,6 +173,8 @@ void Renderer::update()
                 unreported_ += rect;
             }
             work_ahead();
+            if (for_zooms)
+                work_ahead_for_zooms();
         });
     }
     changes_.clear();
@@ -180,6 +187,41 @@ void Renderer::paint_ahead(Node& node)
         to_paint_ahead_.emplace_back(&node);
     for (const auto& child : node.children_)
         paint_ahead(*child);
+}
+
+void Renderer::paint_ahead(Node& node, Node& zoomed, QSizeF zoomed_scale)
+{
+    if (node.art_.draw)
+        to_zoom_ahead_.push_back({&node, &zoomed, zoomed_scale});
+    for (const auto& child : node.children_)
+        paint_ahead(*child, zoomed, zoomed_scale);
+}
+
+void Renderer::work_ahead_for_zooms()
+{
+    for (double done = 0; done < work_ahead_per_frame && !to_zoom_ahead_.empty();
+         to_zoom_ahead_.pop_front()) {
+        Node* node = to_zoom_ahead_.front().node.get();
+        const Node* zoomed = to_zoom_ahead_.front().zoomed.get();
+        if (!node || !zoomed || !node->art_.draw)
+            continue;
+        // As the zoom will find it: see refresh_pixels.
+        QTransform transform;
+        for (const Node* step = node; step; step = step->parent_) {
+            const QSizeF scale =
+                step == zoomed ? to_zoom_ahead_.front().scale : QSizeF(step->scale_x_, step->scale_y_);
+            transform *= QTransform().rotate(step->rotation_).scale(scale.width(), scale.height());
+        }
+        transform *= root_.painted_.transform;
+        Node::Painted& painted = node->painted_;
+        painted.ahead_turned = painted.turned || transform.type() > QTransform::TxScale;
+        painted.ahead_scale =
+            (painted.ahead_turned ? QSizeF(1, 1) * greatest_scale(transform) * turning_oversample
+                                  : axis_scales(transform))
+                .expandedTo({1e-3, 1e-3});
+        painted.ahead = pictures_.pixels(node->art_, painted.ahead_scale, painted.ahead_turned);
+        done += node->art_.bounds.width() * node->art_.bounds.height();
+    }
 }
 
 void Renderer::work_ahead()
@@ -540,7 +582,11 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
     if (zooming)
         scale = scale.expandedTo(after_zoom ? axis_scales(painted.transform) : display_scale_);
     painted.pixel_scale = scale.expandedTo({1e-3, 1e-3});
-    painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
+    if (!painted.ahead.isNull() && painted.ahead_turned == painted.turned &&
+        nearly_equal(painted.ahead_scale, painted.pixel_scale))
+        painted.pixels = std::exchange(painted.ahead, {});
+    else
+        painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
     const bool worth_cutting = painted.turned && painted.pixels.width() >= smallest_ring;
     painted.ring = worth_cutting ? painted_ring(painted.pixels) : QPainterPath();
     painted.ring_known = worth_cutting;

@@ -18,6 +18,7 @@ public:
     void resize(QSize pixels);
     void update();
     void paint_ahead(Node& node);
+    void paint_ahead(Node& node, Node& zoomed, QSizeF zoomed_scale);
 
     const QImage& image() const { return image_; }
     /// What has been painted since the last call.
@@ -64,6 +65,7 @@ private:
     void refresh_pixels(Node& node, bool zooming);
     std::optional<QTransform> transform_after_zoom(const Node& node) const;
     void work_ahead();
+    void work_ahead_for_zooms();
 
     Node& root_;
     QImage image_;
@@ -72,6 +74,12 @@ private:
     QRegion unreported_;
     PictureCache pictures_;
     std::deque<NodeRef> to_paint_ahead_;
+    struct ZoomAhead {
+        NodeRef node;
+        NodeRef zoomed;
+        QSizeF scale;
+    };
+    std::deque<ZoomAhead> to_zoom_ahead_;
     /// While set, nodes are passed over until this one comes, which hides them all.
     const Node* cover_ = nullptr;
 

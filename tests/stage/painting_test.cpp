@@ -306,6 +306,39 @@ TEST_F(Painting, AZoomDrawsItsPicturesOnceAndForItsEnd)
     EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
 }
 
+TEST_F(Painting, AZoomPaintedAheadDrawsNothingWhenItComes)
+{
+    std::vector<double> drawn_at;
+    Node& group = root.add("group", {400, 400});
+    group.decorate(
+        {centred(50, 50), [&](QPainter& painter) { drawn_at.push_back(painter.transform().m11()); }});
+    Node& turned = group.add("turned", {}, square(40, Qt::yellow));
+    turned.set_rotation(30);
+    stage.paint_ahead(group, {4, 4});
+    stage.render(full);
+    stage.render(full);
+    EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
+
+    Tweens tweens(clock);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    clock.advance(frame_length);
+    const QImage ahead = stage.render(full).image.copy();
+    for (int frame = 0; frame < frame_rate; ++frame) {
+        clock.advance(frame_length);
+        stage.render(full);
+    }
+    EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
+
+    // The same as without painting ahead.
+    group.remove_children();
+    group.set_scale(1);
+    group.add("turned", {}, square(40, Qt::yellow)).set_rotation(30);
+    stage.render(full);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    clock.advance(frame_length);
+    EXPECT_EQ(largest_difference(ahead, stage.render(full).image), 0);
+}
+
 TEST_F(Painting, AMaskShowsItsNodeThroughItsGlyphs)
 {
     Node& picture = root.add("picture", {300, 300}, square(200, Qt::red));

@@ -3,6 +3,7 @@
 #include "games/coupon_wheels/digits/board_view.h"
 #include "games/coupon_wheels/round_controls.h"
 #include "net/numbers.h"
+#include "stage/stage.h"
 #include "ui/paint.h"
 
 namespace quelmarin::games::coupon_wheels::digits {
@@ -155,6 +156,12 @@ void WheelsView::rest_on(int result)
     for (std::size_t wheel = 0; wheel < digit_txt_.size(); ++wheel)
         digit_txt_[wheel]->set_text(QString::number(digits_of(result)[wheel]));
     main_txt_->set_text(net::padded(result, 3));
+}
+
+void WheelsView::prepare_zoom()
+{
+    if (stage())
+        stage()->paint_ahead(*this, {zoomed_scale, zoomed_scale});
 }
 
 void WheelsView::zoom_in(stage::Tweens& tweens)
