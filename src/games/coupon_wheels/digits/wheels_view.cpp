@@ -179,6 +179,8 @@ void WheelsView::zoom_out(stage::Tweens& tweens)
         wheel_bg_->hide();
         set_pointer_transparent(false);
         move_into(home_layer_);
+        // The zoom drew its pictures anew at rest, so those for the next one are drawn again.
+        prepare_zoom();
     };
     tweens.start(*this, zoom_length,
                  {.scale_x = rest_scale,
