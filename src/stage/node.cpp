@@ -132,6 +132,7 @@ void Node::set_art(Art art)
 void Node::redraw()
 {
     painted_.pixels = {};
+    painted_.ahead = {};
     painted_.content_changed = true;
     mark_path();
 }

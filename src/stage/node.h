@@ -168,6 +168,9 @@ private:
         bool ring_known = false;
         bool turned = false; ///< It has been seen at an angle, and probably will be again.
         bool pinned = false; ///< It was painted ahead, and keeps its pixels off the stage too.
+        QImage ahead;        ///< Painted ahead for a zoom, at `ahead_scale`.
+        QSizeF ahead_scale;
+        bool ahead_turned = false;
     };
 
     QString name_;

@@ -21,8 +21,16 @@ constexpr double turning_oversample = 1.25;
 constexpr double most_stretch = 1.6;
 // Below this width in pixels, cutting a turning or stretched picture to its ring costs more than it saves.
 constexpr int smallest_ring = 160;
+// Below this many pixels, a clip drawn in full costs less than cutting it to a ring.
+constexpr int smallest_ring_clip = 128 * 128;
 // The square points that are painted ahead with each frame.
 constexpr double work_ahead_per_frame = 60'000;
+// Below this many pixels, keeping a backdrop saves less than its copy costs.
+constexpr int smallest_backdrop = 128 * 128;
+// A backdrop that no frame has used for this long is let go.
+constexpr int backdrop_idle_frames = 8;
+// All backdrops together hold at most this many screens of pixels.
+constexpr int backdrop_screens = 2;
 
 bool is_upright(const QTransform& transform)
 {
@@ -78,11 +86,53 @@ void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(clip);
     painter.setWorldTransform(transform);
-    if (!ring.isEmpty())
+    // A ring is laid out over its whole height, however little of it the clip holds.
+    if (!ring.isEmpty() && clip.width() * clip.height() >= smallest_ring_clip)
         painter.setClipPath(ring, Qt::IntersectClip);
     painter.drawImage(pixels.offset(), pixels);
     painter.setWorldTransform({});
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+int depth_of(const Node* node)
+{
+    int depth = 0;
+    for (; node->parent(); node = node->parent())
+        ++depth;
+    return depth;
+}
+
+/// Whether `a`'s own picture is painted before `b`'s.
+bool painted_before(const Node* a, const Node* b)
+{
+    if (a == b)
+        return false;
+    const Node* x = a;
+    const Node* y = b;
+    for (int depth = depth_of(a) - depth_of(b); depth > 0; --depth)
+        x = x->parent();
+    for (int depth = depth_of(b) - depth_of(a); depth > 0; --depth)
+        y = y->parent();
+    if (x == y)
+        return x == a;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (!x->parent())
+        return false;
+    for (const auto& sibling : x->parent()->children()) {
+        if (sibling.get() == x)
+            return true;
+        if (sibling.get() == y)
+            return false;
+    }
+    return false;
+}
+
+int area_of(const QRect& rect)
+{
+    return rect.width() * rect.height();
 }
 
 } // namespace
@@ -95,6 +145,7 @@ void Renderer::resize(QSize pixels)
     display_scale_ = {static_cast<double>(pixels.width()) / platform::stage_size.width(),
                       static_cast<double>(pixels.height()) / platform::stage_size.height()};
     pictures_.clear();
+    backdrops_.clear();
     forget_pixels(root_);
     unreported_ = {};
     damage_.add(image_.rect());
@@ -102,19 +153,32 @@ void Renderer::resize(QSize pixels)
 
 void Renderer::update()
 {
+    ++frame_;
     place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(),
           false);
-    const std::vector<QRect> rects = damage_.take();
-    if (rects.empty())
-        return;
-    run_on_paint_thread([&] {
-        QPainter painter(&image_);
-        for (const QRect& rect : rects) {
-            repaint(painter, rect & image_.rect());
-            unreported_ += rect & image_.rect();
-        }
-        work_ahead();
-    });
+    forget_spoilt_backdrops();
+    std::vector<QRect> rects = damage_.take();
+    int repainted = 0;
+    for (QRect& rect : rects) {
+        rect &= image_.rect();
+        repainted += area_of(rect);
+    }
+    // A zoom that will come can wait for a frame that paints little.
+    const bool for_zooms = !to_zoom_ahead_.empty() && repainted < area_of(image_.rect()) / 4;
+    if (!rects.empty() || for_zooms) {
+        run_on_paint_thread([&] {
+            QPainter painter(&image_);
+            for (const QRect& rect : rects) {
+                repaint(painter, rect);
+                unreported_ += rect;
+            }
+            work_ahead();
+            if (for_zooms)
+                work_ahead_for_zooms();
+        });
+    }
+    changes_.clear();
+    repainted_before_ = std::move(rects);
 }
 
 void Renderer::paint_ahead(Node& node)
@@ -123,6 +187,41 @@ void Renderer::paint_ahead(Node& node)
         to_paint_ahead_.emplace_back(&node);
     for (const auto& child : node.children_)
         paint_ahead(*child);
+}
+
+void Renderer::paint_ahead(Node& node, Node& zoomed, QSizeF zoomed_scale)
+{
+    if (node.art_.draw)
+        to_zoom_ahead_.push_back({&node, &zoomed, zoomed_scale});
+    for (const auto& child : node.children_)
+        paint_ahead(*child, zoomed, zoomed_scale);
+}
+
+void Renderer::work_ahead_for_zooms()
+{
+    for (double done = 0; done < work_ahead_per_frame && !to_zoom_ahead_.empty();
+         to_zoom_ahead_.pop_front()) {
+        Node* node = to_zoom_ahead_.front().node.get();
+        const Node* zoomed = to_zoom_ahead_.front().zoomed.get();
+        if (!node || !zoomed || !node->art_.draw)
+            continue;
+        // As the zoom will find it: see refresh_pixels.
+        QTransform transform;
+        for (const Node* step = node; step; step = step->parent_) {
+            const QSizeF scale =
+                step == zoomed ? to_zoom_ahead_.front().scale : QSizeF(step->scale_x_, step->scale_y_);
+            transform *= QTransform().rotate(step->rotation_).scale(scale.width(), scale.height());
+        }
+        transform *= root_.painted_.transform;
+        Node::Painted& painted = node->painted_;
+        painted.ahead_turned = painted.turned || transform.type() > QTransform::TxScale;
+        painted.ahead_scale =
+            (painted.ahead_turned ? QSizeF(1, 1) * greatest_scale(transform) * turning_oversample
+                                  : axis_scales(transform))
+                .expandedTo({1e-3, 1e-3});
+        painted.ahead = pictures_.pixels(node->art_, painted.ahead_scale, painted.ahead_turned);
+        done += node->art_.bounds.width() * node->art_.bounds.height();
+    }
 }
 
 void Renderer::work_ahead()
@@ -185,27 +284,171 @@ void Renderer::place(Node& node, const QTransform& outer, QRect clip, bool outer
         }
     }
 
-    if (outer_changed)
+    if (outer_changed) {
+        // What a mask shows lies elsewhere in the order.
+        if (node.is_mask_)
+            note_change(node, all_before | painted.all, true);
         return;
+    }
     if (changed) {
         damage_.add(all_before);
         damage_.add(painted.all);
+        note_change(node, all_before | painted.all, false);
         return;
     }
     damage_.add(vacated & all_before);
-    if (content_changed)
+    note_change(node, vacated & all_before, true);
+    if (content_changed) {
         damage_.add(own_before | painted.own);
+        note_change(node, own_before | painted.own, false);
+    }
+}
+
+void Renderer::note_change(Node& node, const QRect& rect, bool anywhere)
+{
+    if (rect.isEmpty())
+        return;
+    // A masked node is painted as one layer, so a change within it is a change of it.
+    Node* at = &node;
+    for (Node* step = &node; step; step = step->parent_) {
+        anywhere |= step->is_mask_;
+        if (step->mask_.get())
+            at = step;
+    }
+    changes_.push_back({at, rect, anywhere});
+}
+
+void Renderer::forget_spoilt_backdrops()
+{
+    const auto spoilt = [&](const Backdrop& backdrop) {
+        const Node* stop = backdrop.stop.get();
+        if (!stop || frame_ - backdrop.used > backdrop_idle_frames)
+            return true;
+        return std::ranges::any_of(changes_, [&](const Change& change) {
+            return change.rect.intersects(backdrop.rect) &&
+                   (change.anywhere || painted_before(change.node, stop));
+        });
+    };
+    std::erase_if(backdrops_, spoilt);
+}
+
+const Renderer::Backdrop* Renderer::backdrop_for(const QRect& rect)
+{
+    Backdrop* best = nullptr;
+    for (Backdrop& backdrop : backdrops_) {
+        const Node* stop = backdrop.stop.get();
+        // The stop must be reached, or nothing after it would be painted.
+        if (backdrop.rect.contains(rect) && stop->shown() && stop->painted_.all.intersects(rect) &&
+            (!best || painted_before(best->stop.get(), stop)))
+            best = &backdrop;
+    }
+    if (best)
+        best->used = frame_;
+    return best;
+}
+
+void Renderer::keep_backdrop(QImage pixels)
+{
+    const int most = backdrop_screens * area_of(image_.rect()) - area_of(backdrop_rect_);
+    std::ranges::sort(backdrops_, std::greater{}, &Backdrop::used);
+    int kept = 0;
+    // One that stops earlier is kept, for when a change between the two stops spoils the new one.
+    std::erase_if(backdrops_, [&](const Backdrop& backdrop) {
+        kept += area_of(backdrop.rect);
+        return kept > most || (backdrop.rect.intersects(backdrop_rect_) &&
+                               !painted_before(backdrop.stop.get(), backdrop_stop_));
+    });
+    backdrops_.push_back({backdrop_rect_, backdrop_stop_, std::move(pixels), frame_});
+    backdrop_stop_ = nullptr;
+}
+
+void Renderer::paint_backdrop_apart()
+{
+    QImage pixels(backdrop_rect_.size(), QImage::Format_RGB32);
+    QPainter painter(&pixels);
+    painter.setWindow(backdrop_rect_);
+    cover_ = last_cover(root_, backdrop_rect_);
+    if (!cover_)
+        painter.fillRect(backdrop_rect_, Qt::black);
+    halt_at_ = backdrop_stop_;
+    paint(painter, root_, {backdrop_rect_});
+    painter.end();
+    halt_at_ = nullptr;
+    // Had the stop not come, or the cover not, the pixels would hold too much or too little.
+    if (std::exchange(halted_, false) && !cover_)
+        keep_backdrop(std::move(pixels));
+    backdrop_stop_ = nullptr;
+    cover_ = nullptr;
 }
 
 void Renderer::repaint(QPainter& painter, const QRect& rect)
 {
     cover_ = last_cover(root_, rect);
-    if (!cover_) {
-        painter.setClipping(false);
-        painter.setOpacity(1);
+    const Backdrop* backdrop = backdrop_for(rect);
+    if (backdrop && cover_ && painted_before(backdrop->stop.get(), cover_))
+        backdrop = nullptr;
+    plan_backdrop(rect, backdrop);
+    if (backdrop_stop_ && backdrop_rect_ != rect) {
+        paint_backdrop_apart();
+        cover_ = last_cover(root_, rect);
+        backdrop = backdrop_for(rect);
+    }
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    if (backdrop) {
+        painter.drawImage(rect.topLeft(), backdrop->pixels, rect.translated(-backdrop->rect.topLeft()));
+        cover_ = backdrop->stop.get();
+    } else if (!cover_) {
         painter.fillRect(rect, Qt::black);
     }
     paint(painter, root_, {rect});
+    backdrop_stop_ = nullptr;
+}
+
+QRect Renderer::reach_after_zoom(const Node& node) const
+{
+    const QSizeF end = node.final_scale_.value_or(QSizeF());
+    const double growth = std::max(end.width() / node.scale_x_, end.height() / node.scale_y_);
+    if (!(growth > 1) || !std::isfinite(growth))
+        return {};
+    const QPointF origin(node.painted_.transform.dx(), node.painted_.transform.dy());
+    const QTransform about_origin = QTransform::fromTranslate(-origin.x(), -origin.y()) *
+                                    QTransform::fromScale(growth, growth) *
+                                    QTransform::fromTranslate(origin.x(), origin.y());
+    return pixels_within(
+        about_origin.mapRect(QRectF(node.painted_.all)).adjusted(-spill, -spill, spill, spill),
+        image_.rect());
+}
+
+void Renderer::plan_backdrop(const QRect& rect, const Backdrop* kept)
+{
+    if (area_of(rect) < smallest_backdrop)
+        return;
+    Node* first = nullptr;
+    for (const Change& change : changes_) {
+        if (!change.rect.intersects(rect))
+            continue;
+        if (change.anywhere)
+            return;
+        if (!first || painted_before(change.node, first))
+            first = change.node;
+    }
+    if (!first || !first->shown() || !first->painted_.all.intersects(rect))
+        return;
+    // A kept one that stops earlier still serves, but more can be kept now.
+    if (kept && !painted_before(kept->stop.get(), first))
+        return;
+    // Where the same pixels were painted in the frame before, they are likely to be again. A zoom
+    // paints more each frame, so what lies beneath all that it will cover is painted apart, once.
+    QRect keep = rect;
+    if (std::ranges::find(repainted_before_, rect) == repainted_before_.end()) {
+        if (!first->zooming_ || frame_ - painted_apart_ < backdrop_idle_frames)
+            return;
+        keep = rect | reach_after_zoom(*first);
+        painted_apart_ = frame_;
+    }
+    backdrop_stop_ = first;
+    backdrop_rect_ = keep;
 }
 
 const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
@@ -225,8 +468,17 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 
 void Renderer::paint(QPainter& painter, Node& node, Inherited inherited)
 {
+    if (&node == halt_at_)
+        halted_ = true;
+    if (halted_)
+        return;
     if (node.is_mask_ || !node.painted_.all.intersects(inherited.clip))
         return;
+    if (cover_ == &node)
+        cover_ = nullptr;
+    // Unless nodes are still being passed over, the pixels hold all that is painted before this node.
+    if (backdrop_stop_ == &node && !cover_)
+        keep_backdrop(image_.copy(backdrop_rect_));
     if (Node* mask = node.mask_.get())
         paint_masked(painter, node, *mask, inherited);
     else
@@ -238,8 +490,6 @@ void Renderer::paint_unmasked(QPainter& painter, Node& node, Inherited inherited
     inherited.clip = clip_of(node.clip_box_, node.painted_.transform, inherited.clip);
     inherited.opacity *= node.opacity_;
     inherited.zooming |= node.zooming_;
-    if (cover_ == &node)
-        cover_ = nullptr;
     if (!cover_ && node.painted_.own.intersects(inherited.clip))
         paint_own(painter, node, inherited);
     for (const auto& child : node.children_)
@@ -332,7 +582,11 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
     if (zooming)
         scale = scale.expandedTo(after_zoom ? axis_scales(painted.transform) : display_scale_);
     painted.pixel_scale = scale.expandedTo({1e-3, 1e-3});
-    painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
+    if (!painted.ahead.isNull() && painted.ahead_turned == painted.turned &&
+        nearly_equal(painted.ahead_scale, painted.pixel_scale))
+        painted.pixels = std::exchange(painted.ahead, {});
+    else
+        painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
     const bool worth_cutting = painted.turned && painted.pixels.width() >= smallest_ring;
     painted.ring = worth_cutting ? painted_ring(painted.pixels) : QPainterPath();
     painted.ring_known = worth_cutting;

@@ -18,6 +18,7 @@ public:
     void resize(QSize pixels);
     void update();
     void paint_ahead(Node& node);
+    void paint_ahead(Node& node, Node& zoomed, QSizeF zoomed_scale);
 
     const QImage& image() const { return image_; }
     /// What has been painted since the last call.
@@ -31,8 +32,29 @@ private:
         bool zooming = false;
     };
 
+    /// Pixels that changed because of a node: it and what lies after it in painting order.
+    struct Change {
+        Node* node; ///< Or, within a masked node, that node.
+        QRect rect;
+        bool anywhere; ///< A node was taken away, or a mask changed: its place in the order is lost.
+    };
+    /// The still paint beneath a node that keeps moving, kept so that it need not be painted each frame.
+    struct Backdrop {
+        QRect rect;
+        NodeRef stop; ///< Everything that is painted before this node, and nothing after.
+        QImage pixels;
+        int used = 0;
+    };
+
     static void forget_pixels(Node& node);
     void place(Node& node, const QTransform& outer, QRect clip, bool outer_changed);
+    void note_change(Node& node, const QRect& rect, bool anywhere);
+    void forget_spoilt_backdrops();
+    const Backdrop* backdrop_for(const QRect& rect);
+    void plan_backdrop(const QRect& rect, const Backdrop* kept);
+    void keep_backdrop(QImage pixels);
+    void paint_backdrop_apart();
+    QRect reach_after_zoom(const Node& node) const;
 
     void repaint(QPainter& painter, const QRect& rect);
     const Node* last_cover(const Node& node, const QRect& rect) const;
@@ -43,6 +65,7 @@ private:
     void refresh_pixels(Node& node, bool zooming);
     std::optional<QTransform> transform_after_zoom(const Node& node) const;
     void work_ahead();
+    void work_ahead_for_zooms();
 
     Node& root_;
     QImage image_;
@@ -51,8 +74,26 @@ private:
     QRegion unreported_;
     PictureCache pictures_;
     std::deque<NodeRef> to_paint_ahead_;
+    struct ZoomAhead {
+        NodeRef node;
+        NodeRef zoomed;
+        QSizeF scale;
+    };
+    std::deque<ZoomAhead> to_zoom_ahead_;
     /// While set, nodes are passed over until this one comes, which hides them all.
     const Node* cover_ = nullptr;
+
+    int frame_ = 0;
+    std::vector<Change> changes_;
+    std::vector<QRect> repainted_before_;
+    std::vector<Backdrop> backdrops_;
+    /// While set, the pixels of the rect being painted are kept as a backdrop when this node comes.
+    Node* backdrop_stop_ = nullptr;
+    QRect backdrop_rect_;
+    /// While set, painting stops when this node comes.
+    const Node* halt_at_ = nullptr;
+    bool halted_ = false;
+    int painted_apart_ = 0;
 };
 
 } // namespace quelmarin::stage

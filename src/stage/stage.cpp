@@ -102,6 +102,11 @@ void Stage::paint_ahead(Node& node)
     renderer_->paint_ahead(node);
 }
 
+void Stage::paint_ahead(Node& node, QSizeF zoomed_scale)
+{
+    renderer_->paint_ahead(node, node, zoomed_scale);
+}
+
 void Stage::pointer_move(QPointF position)
 {
     pointer_->move(position);

@@ -40,6 +40,9 @@ public:
     /// Draws the pictures of a node and its descendants, hidden or not, a few with each of the coming
     /// frames, so that showing them all at once later does not stutter. They keep their pixels from then on.
     void paint_ahead(Node& node);
+    /// Draws the pictures of a node and its descendants as they will be once the node is scaled to
+    /// `zoomed_scale`, in frames that paint little, so that a zoom to it need not draw them all at once.
+    void paint_ahead(Node& node, QSizeF zoomed_scale);
 
     /// Hears every key first.
     Handler<KeyEvent> on_key;

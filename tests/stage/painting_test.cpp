@@ -98,6 +98,127 @@ TEST_F(Painting, RepaintingTheChangesGivesThePictureOfAFullRepaint)
     }
 }
 
+TEST_F(Painting, WhatIsKeptBeneathAMovingPictureChangesWithIt)
+{
+    constexpr QSize pixels{480, 270};
+    std::mt19937 random(11);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    const auto picture = [&] { return square(30 + below(200), QColor::fromRgb(random()), below(2) == 0); };
+    const auto disc = [](QPainter& painter) {
+        painter.setBrush(Qt::yellow);
+        painter.drawEllipse(QPointF(), 90, 90);
+        painter.fillRect(QRectF(-5, -90, 10, 60), Qt::blue);
+    };
+    Node& screen = root.add("screen");
+    Node& under = screen.add("under");
+    Node& wheel = screen.add("wheel", {240, 135}, Art{centred(200, 200), disc});
+    Node& over = screen.add("over");
+    std::vector<NodeRef> still;
+    for (int count = 0; count < 8; ++count) {
+        Node& parent = count % 4 == 3 ? over : under;
+        still.emplace_back(&parent.add("still", QPointF(below(400), below(220)), picture()));
+    }
+
+    for (int step = 0; step < 600; ++step) {
+        wheel.set_rotation(step * 7.0);
+        std::erase_if(still, [](const NodeRef& node) { return !node.get(); });
+        Node& node = *still[below(still.size())].get();
+        switch (below(20)) {
+        case 0:
+            node.set_position(QPointF(below(400), below(220)));
+            break;
+        case 1:
+            node.set_visible(!node.visible());
+            break;
+        case 2:
+            node.set_art(picture());
+            break;
+        case 3:
+            node.bring_to_front();
+            break;
+        case 4:
+            node.set_opacity(below(3) * 0.5);
+            break;
+        case 5:
+            if (still.size() > 3)
+                node.parent()->remove(node);
+            break;
+        case 6:
+            still.emplace_back(
+                &(below(2) == 0 ? under : over).add("still", QPointF(below(400), below(220)), picture()));
+            break;
+        case 7:
+            wheel.set_scale(1 + below(3) * 0.25);
+            break;
+        default:
+            break;
+        }
+        const QImage patched = stage.render(pixels).image.copy();
+        if (step % 6 != 5)
+            continue;
+        screen.hide();
+        stage.render(pixels);
+        screen.show();
+        ASSERT_LE(largest_difference(patched, stage.render(pixels).image), 40) << "step " << step;
+    }
+}
+
+TEST_F(Painting, AMaskThatChangesRepaintsItsNodeBeneathAMovingPicture)
+{
+    Node& masked = root.add("masked", {100, 100}, square(100, Qt::red));
+    // Large, but with its paint far from the masked node.
+    const auto dot = [](QPainter& painter) { painter.fillRect(QRectF(280, 280, 10, 10), Qt::blue); };
+    Node& wheel = root.add("wheel", {50, 50}, Art{QRectF(0, 0, 300, 300), dot});
+    Node& holder = root.add("holder", {100, 100});
+    auto& letter = holder.add<TextField>("letter", {}, QRectF(0, 0, 100, 100),
+                                         TextStyle{.size = 80, .face = Face::bold}, "I");
+    masked.set_mask(letter);
+    int frame = 0;
+    const auto at = [&](QPoint pixel) {
+        wheel.set_x(50 + ++frame % 2);
+        return stage.render(full).image.pixelColor(pixel);
+    };
+    while (frame < 4)
+        EXPECT_EQ(at({150, 150}), QColor(Qt::red));
+    letter.set_text("O");
+    EXPECT_EQ(at({150, 150}), QColor(Qt::black));
+
+    QPoint red;
+    for (int x = 100; x < 200 && red.isNull(); ++x)
+        if (at({x, 150}) == QColor(Qt::red))
+            red = {x, 150};
+    ASSERT_FALSE(red.isNull());
+    holder.set_x(120);
+    EXPECT_EQ(at(red), QColor(Qt::black)) << "when the mask moves with its parent";
+}
+
+TEST_F(Painting, WhatIsKeptBeneathAZoomChangesWithIt)
+{
+    root.add("cloth", {}, square(600, Qt::red, true));
+    Node& patch = root.add("patch", {300, 300}, square(40, Qt::green));
+    // Large, but with its paint far from the patch.
+    const auto dot = [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 5, 5), Qt::white);
+        painter.fillRect(QRectF(145, 145, 5, 5), Qt::white);
+    };
+    Node& group = root.add("group", {100, 100});
+    group.decorate({QRectF(0, 0, 150, 150), dot});
+    for (int frame = 0; frame < 10; ++frame) {
+        group.set_x(100 + frame % 2);
+        stage.render(full);
+    }
+    Tweens tweens(clock);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    for (int frame = 0; frame <= frame_rate; ++frame) {
+        if (frame == 5)
+            patch.set_art(square(40, Qt::blue));
+        clock.advance(frame_length);
+        const QImage& image = stage.render(full).image;
+        ASSERT_EQ(image.pixelColor(320, 320), QColor(frame < 5 ? Qt::green : Qt::blue)) << frame;
+        ASSERT_EQ(image.pixelColor(500, 500), QColor(Qt::red)) << frame;
+    }
+}
+
 TEST_F(Painting, ATurningRingKeepsAllItsPaint)
 {
     const auto draw_ring = [](QPainter& painter) {
@@ -183,6 +304,39 @@ TEST_F(Painting, AZoomDrawsItsPicturesOnceAndForItsEnd)
         stage.render(full);
     }
     EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
+}
+
+TEST_F(Painting, AZoomPaintedAheadDrawsNothingWhenItComes)
+{
+    std::vector<double> drawn_at;
+    Node& group = root.add("group", {400, 400});
+    group.decorate(
+        {centred(50, 50), [&](QPainter& painter) { drawn_at.push_back(painter.transform().m11()); }});
+    Node& turned = group.add("turned", {}, square(40, Qt::yellow));
+    turned.set_rotation(30);
+    stage.paint_ahead(group, {4, 4});
+    stage.render(full);
+    stage.render(full);
+    EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
+
+    Tweens tweens(clock);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    clock.advance(frame_length);
+    const QImage ahead = stage.render(full).image.copy();
+    for (int frame = 0; frame < frame_rate; ++frame) {
+        clock.advance(frame_length);
+        stage.render(full);
+    }
+    EXPECT_EQ(drawn_at, (std::vector<double>{1, 4}));
+
+    // The same as without painting ahead.
+    group.remove_children();
+    group.set_scale(1);
+    group.add("turned", {}, square(40, Qt::yellow)).set_rotation(30);
+    stage.render(full);
+    tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
+    clock.advance(frame_length);
+    EXPECT_EQ(largest_difference(ahead, stage.render(full).image), 0);
 }
 
 TEST_F(Painting, AMaskShowsItsNodeThroughItsGlyphs)

@@ -56,6 +56,8 @@ TripleDigitGame::TripleDigitGame(session::Visit& visit, std::span<const double> 
 {
     view_.previous_btn->hide();
     view_.show_zoom_choice(zoomVarbl_);
+    if (zoomVarbl_)
+        view_.wheel_base->prepare_zoom();
     sfs_global_.coinValue = first_chip;
     view_.chips->select(first_chip);
     view_.show_history(sfs_global_);
@@ -89,8 +91,11 @@ void TripleDigitGame::attach_controls()
 {
     for (ui::Button* button : {view_.wheelZoom_ONbtn, view_.wheelZoom_OFFbtn}) {
         button->on_click = [this, button] {
-            if (button->frame() == 2)
-                view_.show_zoom_choice(zoomVarbl_ = !zoomVarbl_);
+            if (button->frame() != 2)
+                return;
+            view_.show_zoom_choice(zoomVarbl_ = !zoomVarbl_);
+            if (zoomVarbl_)
+                view_.wheel_base->prepare_zoom();
         };
     }
     view_.previous_btn->on_click = [this] { tripple_previous_fn(); };

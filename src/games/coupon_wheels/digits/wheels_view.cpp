@@ -3,6 +3,7 @@
 #include "games/coupon_wheels/digits/board_view.h"
 #include "games/coupon_wheels/round_controls.h"
 #include "net/numbers.h"
+#include "stage/stage.h"
 #include "ui/paint.h"
 
 namespace quelmarin::games::coupon_wheels::digits {
@@ -157,6 +158,12 @@ void WheelsView::rest_on(int result)
     main_txt_->set_text(net::padded(result, 3));
 }
 
+void WheelsView::prepare_zoom()
+{
+    if (stage())
+        stage()->paint_ahead(*this, {zoomed_scale, zoomed_scale});
+}
+
 void WheelsView::zoom_in(stage::Tweens& tweens)
 {
     wheel_bg_->show();
@@ -172,6 +179,8 @@ void WheelsView::zoom_out(stage::Tweens& tweens)
         wheel_bg_->hide();
         set_pointer_transparent(false);
         move_into(home_layer_);
+        // The zoom drew its pictures anew at rest, so those for the next one are drawn again.
+        prepare_zoom();
     };
     tweens.start(*this, zoom_length,
                  {.scale_x = rest_scale,

@@ -25,6 +25,8 @@ public:
     void show_plate(bool shown) { wheel_arrow_->set_visible(shown); }
 
     void come_to_front() { move_into(front_layer_); }
+    /// Has the pictures drawn for the zoom before it comes, in quiet frames.
+    void prepare_zoom();
     void zoom_in(stage::Tweens& tweens);
     /// After a pause in which the result can be read.
     void zoom_out(stage::Tweens& tweens);
