@@ -163,16 +163,19 @@ void Renderer::update()
         rect &= image_.rect();
         repainted += area_of(rect);
     }
-    // A zoom that will come can wait for a frame that paints little.
-    const bool for_zooms = !to_zoom_ahead_.empty() && repainted < area_of(image_.rect()) / 4;
-    if (!rects.empty() || for_zooms) {
+    // Pictures for later, and a zoom that will come, can wait for a frame that paints little.
+    const bool paints_little = repainted < area_of(image_.rect()) / 4;
+    const bool for_later = !to_paint_ahead_.empty() && paints_little;
+    const bool for_zooms = !to_zoom_ahead_.empty() && paints_little;
+    if (!rects.empty() || for_later || for_zooms) {
         run_on_paint_thread([&] {
             QPainter painter(&image_);
             for (const QRect& rect : rects) {
                 repaint(painter, rect);
                 unreported_ += rect;
             }
-            work_ahead();
+            if (for_later)
+                work_ahead();
             if (for_zooms)
                 work_ahead_for_zooms();
         });

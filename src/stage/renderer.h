@@ -14,7 +14,11 @@ class Renderer {
 public:
     explicit Renderer(Node& root) : root_(root) {}
 
-    bool out_of_date() const { return root_.painted_.changed_below || !unreported_.isEmpty(); }
+    /// Also while pictures wait to be painted ahead, so that frames which change nothing paint them.
+    bool out_of_date() const
+    {
+        return root_.painted_.changed_below || !unreported_.isEmpty() || !to_paint_ahead_.empty();
+    }
     void resize(QSize pixels);
     void update();
     void paint_ahead(Node& node);

@@ -279,7 +279,11 @@ TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
     scene.hide();
     stage.paint_ahead(scene);
     stage.render(full * 2);
+    EXPECT_EQ(drawn, 0) << "a frame that repaints the whole screen leaves it for later";
+    EXPECT_TRUE(stage.needs_painting()) << "even where nothing else changes";
+    stage.render(full * 2);
     EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(stage.needs_painting());
     scene.show();
     stage.render(full * 2);
     EXPECT_EQ(drawn, 1);
