@@ -157,12 +157,12 @@ void Renderer::update()
     place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(),
           false);
     forget_spoilt_backdrops();
-    std::vector<QRect> rects = damage_.take();
+    std::vector<QRect> rects;
+    for (const QRect& rect : damage_.take())
+        split_at_last_frame(rect & image_.rect(), rects);
     int repainted = 0;
-    for (QRect& rect : rects) {
-        rect &= image_.rect();
+    for (const QRect& rect : rects)
         repainted += area_of(rect);
-    }
     // Pictures for later, and a zoom that will come, can wait for a frame that paints little.
     const bool paints_little = repainted < area_of(image_.rect()) / 4;
     const bool for_later = !to_paint_ahead_.empty() && paints_little;
@@ -333,6 +333,38 @@ void Renderer::forget_spoilt_backdrops()
         });
     };
     std::erase_if(backdrops_, spoilt);
+}
+
+void Renderer::split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const
+{
+    // A small change beside a moving picture, merged with it, would reach past its backdrop and have
+    // all that lies beneath painted again. What the frame before painted is painted as then, so that a
+    // backdrop serves, and the strips around it apart.
+    constexpr int most_outside = 4; // Of the rect, as a part of it.
+    QRect best;
+    for (const QRect& before : repainted_before_) {
+        if (area_of(before) >= smallest_backdrop && area_of(before & rect) > area_of(best & rect))
+            best = before;
+    }
+    const QRect inside = best & rect;
+    const bool backdrop_holds_all =
+        std::ranges::any_of(backdrops_, [&](const Backdrop& backdrop) { return backdrop.rect.contains(rect); });
+    if (rect.isEmpty() || inside.isEmpty() || inside == rect || backdrop_holds_all ||
+        most_outside * (area_of(rect) - area_of(inside)) > area_of(rect)) {
+        if (!rect.isEmpty())
+            rects.push_back(rect);
+        return;
+    }
+    rects.push_back(inside);
+    const QRect strips[] = {
+        {rect.left(), rect.top(), rect.width(), inside.top() - rect.top()},
+        {rect.left(), inside.bottom() + 1, rect.width(), rect.bottom() - inside.bottom()},
+        {rect.left(), inside.top(), inside.left() - rect.left(), inside.height()},
+        {inside.right() + 1, inside.top(), rect.right() - inside.right(), inside.height()},
+    };
+    for (const QRect& strip : strips)
+        if (!strip.isEmpty())
+            rects.push_back(strip);
 }
 
 const Renderer::Backdrop* Renderer::backdrop_for(const QRect& rect)

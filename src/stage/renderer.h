@@ -54,6 +54,7 @@ private:
     void place(Node& node, const QTransform& outer, QRect clip, bool outer_changed);
     void note_change(Node& node, const QRect& rect, bool anywhere);
     void forget_spoilt_backdrops();
+    void split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const;
     const Backdrop* backdrop_for(const QRect& rect);
     void plan_backdrop(const QRect& rect, const Backdrop* kept);
     void keep_backdrop(QImage pixels);
