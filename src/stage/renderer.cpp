@@ -332,7 +332,19 @@ void Renderer::forget_spoilt_backdrops()
                    (change.anywhere || painted_before(change.node, stop));
         });
     };
-    std::erase_if(backdrops_, spoilt);
+    for (Backdrop& backdrop : backdrops_)
+        if (spoilt(backdrop))
+            spare_pixels_ = std::move(backdrop.pixels);
+    std::erase_if(backdrops_, [](const Backdrop& backdrop) { return backdrop.pixels.isNull(); });
+}
+
+QImage Renderer::backdrop_pixels(QSize size)
+{
+    // Fresh memory of a screen's size takes longer to touch than to fill.
+    QImage pixels = std::exchange(spare_pixels_, {});
+    if (pixels.size() != size)
+        pixels = QImage(size, QImage::Format_RGB32);
+    return pixels;
 }
 
 void Renderer::split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const
@@ -382,16 +394,28 @@ const Renderer::Backdrop* Renderer::backdrop_for(const QRect& rect)
     return best;
 }
 
+QImage Renderer::copy_of_rect(const QRect& rect)
+{
+    QImage pixels = backdrop_pixels(rect.size());
+    QPainter painter(&pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image_, rect.x(), rect.y(), rect.width(), rect.height());
+    return pixels;
+}
+
 void Renderer::keep_backdrop(QImage pixels)
 {
     const int most = backdrop_screens * area_of(image_.rect()) - area_of(backdrop_rect_);
     std::ranges::sort(backdrops_, std::greater{}, &Backdrop::used);
     int kept = 0;
     // One that stops earlier is kept, for when a change between the two stops spoils the new one.
-    std::erase_if(backdrops_, [&](const Backdrop& backdrop) {
+    std::erase_if(backdrops_, [&](Backdrop& backdrop) {
         kept += area_of(backdrop.rect);
-        return kept > most || (backdrop.rect.intersects(backdrop_rect_) &&
-                               !painted_before(backdrop.stop.get(), backdrop_stop_));
+        const bool dropped = kept > most || (backdrop.rect.intersects(backdrop_rect_) &&
+                                             !painted_before(backdrop.stop.get(), backdrop_stop_));
+        if (dropped)
+            spare_pixels_ = std::move(backdrop.pixels);
+        return dropped;
     });
     backdrops_.push_back({backdrop_rect_, backdrop_stop_, std::move(pixels), frame_});
     backdrop_stop_ = nullptr;
@@ -399,7 +423,7 @@ void Renderer::keep_backdrop(QImage pixels)
 
 void Renderer::paint_backdrop_apart()
 {
-    QImage pixels(backdrop_rect_.size(), QImage::Format_RGB32);
+    QImage pixels = backdrop_pixels(backdrop_rect_.size());
     QPainter painter(&pixels);
     painter.setWindow(backdrop_rect_);
     cover_ = last_cover(root_, backdrop_rect_);
@@ -513,7 +537,7 @@ void Renderer::paint(QPainter& painter, Node& node, Inherited inherited)
         cover_ = nullptr;
     // Unless nodes are still being passed over, the pixels hold all that is painted before this node.
     if (backdrop_stop_ == &node && !cover_)
-        keep_backdrop(image_.copy(backdrop_rect_));
+        keep_backdrop(copy_of_rect(backdrop_rect_));
     if (Node* mask = node.mask_.get())
         paint_masked(painter, node, *mask, inherited);
     else

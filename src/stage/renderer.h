@@ -57,6 +57,8 @@ private:
     void split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const;
     const Backdrop* backdrop_for(const QRect& rect);
     void plan_backdrop(const QRect& rect, const Backdrop* kept);
+    QImage backdrop_pixels(QSize size);
+    QImage copy_of_rect(const QRect& rect);
     void keep_backdrop(QImage pixels);
     void paint_backdrop_apart();
     QRect reach_after_zoom(const Node& node) const;
@@ -92,6 +94,7 @@ private:
     std::vector<Change> changes_;
     std::vector<QRect> repainted_before_;
     std::vector<Backdrop> backdrops_;
+    QImage spare_pixels_; ///< Those of a backdrop let go, for the next.
     /// While set, the pixels of the rect being painted are kept as a backdrop when this node comes.
     Node* backdrop_stop_ = nullptr;
     QRect backdrop_rect_;
