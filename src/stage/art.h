@@ -22,6 +22,9 @@ struct Art {
     QString key;
     /// Promises to fill all of `bounds`, so that nothing behind it has to be painted.
     bool opaque = false;
+    /// A plain shape, which costs less to draw each time it is painted than kept pixels cost to stretch
+    /// or turn. No pixels are kept: it is drawn as it stands, however the node is moved.
+    bool drawn_live = false;
 };
 
 /// Paints assets/drawings/<name>.svg, or only its element with the id `element`, stretched to `box`.

@@ -94,6 +94,17 @@ void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void draw_live(QPainter& painter, const Art& art, const QTransform& transform, const QRect& clip)
+{
+    painter.save();
+    painter.setClipRect(clip);
+    painter.setWorldTransform(transform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    art.draw(painter);
+    painter.restore();
+}
+
 int depth_of(const Node* node)
 {
     int depth = 0;
@@ -206,7 +217,7 @@ void Renderer::work_ahead_for_zooms()
          to_zoom_ahead_.pop_front()) {
         Node* node = to_zoom_ahead_.front().node.get();
         const Node* zoomed = to_zoom_ahead_.front().zoomed.get();
-        if (!node || !zoomed || !node->art_.draw)
+        if (!node || !zoomed || !node->art_.draw || node->art_.drawn_live)
             continue;
         // As the zoom will find it: see refresh_pixels.
         QTransform transform;
@@ -232,7 +243,7 @@ void Renderer::work_ahead()
     for (double done = 0; done < work_ahead_per_frame && !to_paint_ahead_.empty();
          to_paint_ahead_.pop_front()) {
         Node* node = to_paint_ahead_.front().get();
-        if (!node || !node->art_.draw)
+        if (!node || !node->art_.draw || node->art_.drawn_live)
             continue;
         node->painted_.pinned = true;
         if (!node->painted_.pixels.isNull())
@@ -583,10 +594,14 @@ void Renderer::paint_masked(QPainter& painter, Node& node, Node& mask, Inherited
 
 void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherited)
 {
-    refresh_pixels(node, inherited.zooming);
     Node::Painted& painted = node.painted_;
     const QRect clip = inherited.clip & painted.own;
     painter.setOpacity(inherited.opacity);
+    if (node.art_.drawn_live) {
+        draw_live(painter, node.art_, painted.transform, clip);
+        return;
+    }
+    refresh_pixels(node, inherited.zooming);
 
     if (is_upright(painted.transform) && nearly_equal(painted.pixel_scale, axis_scales(painted.transform))) {
         // Snapped to whole pixels: a plain copy, and as sharp as it was drawn.

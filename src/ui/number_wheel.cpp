@@ -28,6 +28,16 @@ void draw_bulb(QPainter& painter, QPointF centre, double radius, double halo)
         centre);
 }
 
+void draw_rim_band(QPainter& painter, double radius, double width, int bulb_count)
+{
+    const double outer = radius + width;
+    draw_ring(painter, radius + width / 2, gold_brush(), width);
+    draw_ring(painter, radius + width / 2, vertical_brush(QColor(0x4a2a0c), QColor(0x1f1105)), width * 0.62);
+    draw_ring(painter, outer - 0.5, faded(palette::pale_gold, 0.6), 1);
+    for (int i = 0; i < bulb_count; ++i)
+        draw_bulb(painter, bulb_position(radius, width, i, bulb_count), width * 0.18, 0.35);
+}
+
 void draw_labels(QPainter& painter, const WheelFace& face)
 {
     const double depth = face.radius - face.inner_radius;
@@ -87,13 +97,26 @@ stage::Art wheel_rim_art(double radius, double width, int bulb_count)
     return {grown(disc(outer), shadow_reach(blur)), [=](QPainter& painter) {
                 draw_shadow(painter, disc(outer), outer, blur);
                 fill_disc(painter, outer - 1, palette::night);
-                draw_ring(painter, radius + width / 2, gold_brush(), width);
-                draw_ring(painter, radius + width / 2, vertical_brush(QColor(0x4a2a0c), QColor(0x1f1105)),
-                          width * 0.62);
-                draw_ring(painter, outer - 0.5, faded(palette::pale_gold, 0.6), 1);
-                for (int i = 0; i < bulb_count; ++i)
-                    draw_bulb(painter, bulb_position(radius, width, i, bulb_count), width * 0.18, 0.35);
+                draw_rim_band(painter, radius, width, bulb_count);
             }};
+}
+
+WheelRim wheel_rim_parts(double radius, double width, int bulb_count)
+{
+    const double outer = radius + width;
+    const double blur = outer * 0.06;
+    stage::Art well{disc(outer - 1), [=](QPainter& painter) { fill_disc(painter, outer - 1, palette::night); }};
+    well.drawn_live = true;
+    const stage::Art band{grown(disc(outer), shadow_reach(blur)), [=](QPainter& painter) {
+                              // The band hides the shadow where it lies, and the well inside it.
+                              draw_shadow(painter, disc(outer), outer, blur);
+                              painter.save();
+                              painter.setCompositionMode(QPainter::CompositionMode_Clear);
+                              fill_disc(painter, radius, Qt::black);
+                              painter.restore();
+                              draw_rim_band(painter, radius, width, bulb_count);
+                          }};
+    return {well, band};
 }
 
 stage::Art wheel_gloss_art(double radius)

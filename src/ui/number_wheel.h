@@ -20,6 +20,13 @@ struct WheelFace {
 stage::Art wheel_face_art(WheelFace face);
 /// A gold-edged band of `width` with bulbs, around a face of `radius`, and its shadow.
 stage::Art wheel_rim_art(double radius, double width = 26, int bulb_count = 20);
+/// The same rim as two layers, the dark well under the face and the band with its shadow, for a wheel
+/// that grows: stretched, the band alone is a thin ring, and the well costs only a fill.
+struct WheelRim {
+    stage::Art well;
+    stage::Art band;
+};
+WheelRim wheel_rim_parts(double radius, double width = 26, int bulb_count = 20);
 /// The light on a face of `radius` and the rim's shade, which stay where they are while it turns.
 stage::Art wheel_gloss_art(double radius);
 /// A gold-framed boss for the result or an emblem to stand on.

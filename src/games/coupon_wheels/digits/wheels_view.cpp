@@ -104,7 +104,9 @@ WheelsView::WheelsView(stage::Node& home_layer, stage::Node& front_layer)
 {
     set_scale(rest_scale);
     wheel_bg_->hide();
-    decorate(ui::wheel_rim_art(face_radius, rim_width));
+    const ui::WheelRim rim = ui::wheel_rim_parts(face_radius, rim_width);
+    decorate(rim.well);
+    decorate(rim.band);
     lights_ = &add<ui::WheelLights>({}, {}, face_radius, rim_width);
     for (int wheel = 0; wheel < std::ssize(wheels_); ++wheel)
         wheels_[wheel] = &add(QStringLiteral("tripple_wheel%1").arg(wheel + 1), {}, ring_art(wheel));
