@@ -294,6 +294,35 @@ TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
     EXPECT_EQ(drawn, 1) << "also after it has left the stage and come back";
 }
 
+TEST_F(Painting, ALiveShapeIsDrawnWhereverItIsPaintedAndNeverKept)
+{
+    int drawn = 0;
+    Art bar{QRectF(-100, -10, 200, 20), [&](QPainter& painter) {
+                ++drawn;
+                painter.fillRect(QRectF(-100, -10, 200, 20), Qt::white);
+            }};
+    bar.drawn_live = true;
+    Node& group = root.add("group", {400, 400});
+    Node& shape = group.add("shape", {}, bar);
+    stage.paint_ahead(group);
+    const QColor at_rest = stage.render(full).image.pixelColor(480, 400);
+    EXPECT_EQ(at_rest, QColor(Qt::white));
+    stage.render(full);
+    EXPECT_EQ(drawn, 1) << "nothing drawn ahead";
+    EXPECT_FALSE(stage.needs_painting());
+
+    shape.set_rotation(90);
+    const QImage& turned = stage.render(full).image;
+    EXPECT_EQ(turned.pixelColor(400, 480), QColor(Qt::white));
+    EXPECT_EQ(turned.pixelColor(480, 400), QColor(Qt::black));
+    group.set_scale(2);
+    const QImage& grown = stage.render(full).image;
+    EXPECT_EQ(grown.pixelColor(400, 598), QColor(Qt::white)) << "as sharp as at rest, to its edge";
+    EXPECT_EQ(grown.pixelColor(400, 602), QColor(Qt::black));
+    EXPECT_EQ(grown.pixelColor(425, 400), QColor(Qt::black));
+    EXPECT_GE(drawn, 3) << "drawn anew each time";
+}
+
 TEST_F(Painting, AZoomDrawsItsPicturesOnceAndForItsEnd)
 {
     std::vector<double> drawn_at;

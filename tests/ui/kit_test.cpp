@@ -135,6 +135,32 @@ int lowest_ink(const stage::Art& face, double outer, double inner, double column
     return lowest;
 }
 
+TEST_F(Kit, ARimInTwoLayersLooksAsInOne)
+{
+    const stage::Art cloth{QRectF(0, 0, 1366, 768), [](QPainter& painter) {
+                               painter.fillRect(QRectF(0, 0, 1366, 768), QColor(0x2e7d4f));
+                           }};
+    root.add("cloth", {}, cloth);
+    stage::Node& one = root.add("one", {300, 300}, wheel_rim_art(108, 12));
+    const QImage whole = stage.render({1366, 768}).image.copy();
+    one.hide();
+    const WheelRim parts = wheel_rim_parts(108, 12);
+    EXPECT_TRUE(parts.well.drawn_live);
+    stage::Node& two = root.add("two", {300, 300});
+    two.decorate(parts.well);
+    two.decorate(parts.band);
+    const QImage layered = stage.render({1366, 768}).image;
+    int largest = 0;
+    for (int y = 150; y < 460; ++y)
+        for (int x = 150; x < 450; ++x) {
+            const QColor a = whole.pixelColor(x, y);
+            const QColor b = layered.pixelColor(x, y);
+            largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                std::abs(a.blue() - b.blue())});
+        }
+    EXPECT_LE(largest, 4);
+}
+
 TEST(WheelLabels, ALone6Or9IsMarkedUnderneathSoThatItCannotBeReadUpsideDown)
 {
     const QColor night(0x15171c);
