@@ -22,8 +22,8 @@ struct Art {
     QString key;
     /// Promises to fill all of `bounds`, so that nothing behind it has to be painted.
     bool opaque = false;
-    /// A plain shape, which costs less to draw each time it is painted than kept pixels cost to stretch
-    /// or turn. No pixels are kept: it is drawn as it stands, however the node is moved.
+    /// A plain shape, which costs less to draw than kept pixels cost to stretch or turn: while its node
+    /// zooms or turns, it is drawn anew each time it is painted, as sharp as at rest.
     bool drawn_live = false;
 };
 

@@ -243,7 +243,7 @@ void Renderer::work_ahead()
     for (double done = 0; done < work_ahead_per_frame && !to_paint_ahead_.empty();
          to_paint_ahead_.pop_front()) {
         Node* node = to_paint_ahead_.front().get();
-        if (!node || !node->art_.draw || node->art_.drawn_live)
+        if (!node || !node->art_.draw)
             continue;
         node->painted_.pinned = true;
         if (!node->painted_.pixels.isNull())
@@ -597,7 +597,8 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
     Node::Painted& painted = node.painted_;
     const QRect clip = inherited.clip & painted.own;
     painter.setOpacity(inherited.opacity);
-    if (node.art_.drawn_live) {
+    // At rest its pixels are copied like any others: drawing it costs more than a copy of a small part.
+    if (node.art_.drawn_live && (inherited.zooming || !is_upright(painted.transform))) {
         draw_live(painter, node.art_, painted.transform, clip);
         return;
     }

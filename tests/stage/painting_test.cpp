@@ -294,7 +294,7 @@ TEST_F(Painting, WhatWasPaintedAheadIsNotDrawnAgainWhenItIsShown)
     EXPECT_EQ(drawn, 1) << "also after it has left the stage and come back";
 }
 
-TEST_F(Painting, ALiveShapeIsDrawnWhereverItIsPaintedAndNeverKept)
+TEST_F(Painting, ALiveShapeIsDrawnAnewWhileItTurnsOrZoomsAndKeptAtRest)
 {
     int drawn = 0;
     Art bar{QRectF(-100, -10, 200, 20), [&](QPainter& painter) {
@@ -304,23 +304,33 @@ TEST_F(Painting, ALiveShapeIsDrawnWhereverItIsPaintedAndNeverKept)
     bar.drawn_live = true;
     Node& group = root.add("group", {400, 400});
     Node& shape = group.add("shape", {}, bar);
-    stage.paint_ahead(group);
-    const QColor at_rest = stage.render(full).image.pixelColor(480, 400);
-    EXPECT_EQ(at_rest, QColor(Qt::white));
+    stage.paint_ahead(group, {2, 2});
+    for (const double x : {400, 401, 400})
+        group.set_x(x);
     stage.render(full);
-    EXPECT_EQ(drawn, 1) << "nothing drawn ahead";
+    stage.render(full);
+    EXPECT_EQ(drawn, 1) << "kept at rest, and not drawn ahead for a zoom";
     EXPECT_FALSE(stage.needs_painting());
 
     shape.set_rotation(90);
     const QImage& turned = stage.render(full).image;
     EXPECT_EQ(turned.pixelColor(400, 480), QColor(Qt::white));
     EXPECT_EQ(turned.pixelColor(480, 400), QColor(Qt::black));
-    group.set_scale(2);
-    const QImage& grown = stage.render(full).image;
-    EXPECT_EQ(grown.pixelColor(400, 598), QColor(Qt::white)) << "as sharp as at rest, to its edge";
-    EXPECT_EQ(grown.pixelColor(400, 602), QColor(Qt::black));
-    EXPECT_EQ(grown.pixelColor(425, 400), QColor(Qt::black));
-    EXPECT_GE(drawn, 3) << "drawn anew each time";
+    EXPECT_GE(drawn, 2);
+
+    shape.set_rotation(0);
+    Tweens tweens(clock);
+    tweens.start(group, 1s, {.scale_x = 2, .scale_y = 2});
+    for (int frame = 1; frame < frame_rate; ++frame) {
+        const int before = drawn;
+        clock.advance(frame_length);
+        const QImage& image = stage.render(full).image;
+        ASSERT_GT(drawn, before) << frame;
+        const double edge = 400 + 100 * group.scale_x();
+        // Antialiased, not blurred: full just inside the edge, and nothing just outside it.
+        ASSERT_GE(image.pixelColor(static_cast<int>(std::floor(edge)) - 1, 400).red(), 250) << frame;
+        ASSERT_LE(image.pixelColor(static_cast<int>(std::ceil(edge)), 400).red(), 5) << frame;
+    }
 }
 
 TEST_F(Painting, AZoomDrawsItsPicturesOnceAndForItsEnd)
