@@ -19,7 +19,8 @@ QImage blank_picture(QSize size, QImage::Format format)
     void* memory = nullptr;
     if (size.isValid() && bytes >= huge_page && posix_memalign(&memory, huge_page, half_page + bytes) == 0) {
         madvise(memory, half_page + bytes, MADV_HUGEPAGE);
-        return {static_cast<uchar*>(memory) + half_page, size.width(), size.height(), format, std::free, memory};
+        return {
+            static_cast<uchar*>(memory) + half_page, size.width(), size.height(), format, std::free, memory};
     }
 #endif
     return {size, format};

@@ -370,8 +370,8 @@ void Renderer::split_at_last_frame(const QRect& rect, std::vector<QRect>& rects)
             best = before;
     }
     const QRect inside = best & rect;
-    const bool backdrop_holds_all =
-        std::ranges::any_of(backdrops_, [&](const Backdrop& backdrop) { return backdrop.rect.contains(rect); });
+    const bool backdrop_holds_all = std::ranges::any_of(
+        backdrops_, [&](const Backdrop& backdrop) { return backdrop.rect.contains(rect); });
     if (rect.isEmpty() || inside.isEmpty() || inside == rect || backdrop_holds_all ||
         most_outside * (area_of(rect) - area_of(inside)) > area_of(rect)) {
         if (!rect.isEmpty())

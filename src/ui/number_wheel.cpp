@@ -105,7 +105,8 @@ WheelRim wheel_rim_parts(double radius, double width, int bulb_count)
 {
     const double outer = radius + width;
     const double blur = outer * 0.06;
-    stage::Art well{disc(outer - 1), [=](QPainter& painter) { fill_disc(painter, outer - 1, palette::night); }};
+    stage::Art well{disc(outer - 1),
+                    [=](QPainter& painter) { fill_disc(painter, outer - 1, palette::night); }};
     well.drawn_live = true;
     const stage::Art band{grown(disc(outer), shadow_reach(blur)), [=](QPainter& painter) {
                               // The band hides the shadow where it lies, and the well inside it.
