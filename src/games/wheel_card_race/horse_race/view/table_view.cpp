@@ -18,16 +18,25 @@ constexpr QRectF cards_area{18, 205, 1070, 446};
 constexpr QRectF clock_box{1100, 81, 248, 112};
 constexpr QRectF history_box{1100, 205, 248, 446};
 
-stage::Art card_art(int horse)
+/// What all ten cards share, drawn once for all of them.
+stage::Art card_art()
 {
-    return {ui::grown(card, ui::shadow_reach(4)), [horse](QPainter& painter) {
+    return {ui::grown(card, ui::shadow_reach(4)),
+            [](QPainter& painter) {
                 ui::draw_shadow(painter, card, 12, 4);
                 ui::draw_panel(painter, card, 12);
+                ui::draw_well(painter, card_well, 8);
+            },
+            "horse card"};
+}
+
+stage::Art horse_art(int horse)
+{
+    return {card, [horse](QPainter& painter) {
                 draw_number_plate(painter, horse, {7, 7, 40, 33});
                 stage::draw_text(painter, {56, 7, 142, 33}, nameArray[horse],
                                  ui::title_style(22, ui::align_left));
                 draw_portrait_card(painter, horse, card_picture);
-                ui::draw_well(painter, card_well, 8);
             }};
 }
 
@@ -99,11 +108,12 @@ ui::Button& add_bar_button(ui::BottomBar& bar, const QString& name, const QStrin
 } // namespace
 
 BetBox::BetBox(int horse)
-    : Clip(2), marks_(decorate({})), chip_(decorate({}, {card_well.left() + 22, card_well.center().y() - 1})),
+    : Clip(2), horse_(decorate(horse_art(horse))), marks_(decorate({})),
+      chip_(decorate({}, {card_well.left() + 22, card_well.center().y() - 1})),
       bet_txt_(ui::add_text(*this, "bet_txt", card_well.adjusted(44, 0, -12, 0),
                             ui::value_style(25, ui::palette::gold, ui::align_right)))
 {
-    set_art(card_art(horse));
+    set_art(card_art());
     set_hit_area(card);
     bet_txt_.set_pointer_transparent(true);
     set_pose([this](int frame) {

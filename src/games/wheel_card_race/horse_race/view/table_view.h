@@ -17,6 +17,7 @@ public:
     void set_stake(double stake);
 
 private:
+    stage::Node& horse_;
     stage::Node& marks_;
     stage::Node& chip_;
     stage::TextField& bet_txt_;
