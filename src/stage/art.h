@@ -23,7 +23,9 @@ struct Art {
     /// Promises to fill all of `bounds`, so that nothing behind it has to be painted.
     bool opaque = false;
     /// A plain shape, which costs less to draw than kept pixels cost to stretch or turn: while its node
-    /// zooms or turns, it is drawn anew each time it is painted, as sharp as at rest.
+    /// zooms or turns, it is drawn anew each time it is painted, as sharp as at rest. It is then drawn
+    /// straight onto the screen, so it may set no blending of its own, and overlapping fills show
+    /// through each other when it fades.
     bool drawn_live = false;
 };
 

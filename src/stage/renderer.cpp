@@ -411,6 +411,7 @@ QImage Renderer::copy_of_rect(const QRect& rect)
     QPainter painter(&pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, image_, rect.x(), rect.y(), rect.width(), rect.height());
+    painter.end();
     return pixels;
 }
 
