@@ -105,8 +105,11 @@ WheelRim wheel_rim_parts(double radius, double width, int bulb_count)
 {
     const double outer = radius + width;
     const double blur = outer * 0.06;
-    stage::Art well{disc(outer - 1),
-                    [=](QPainter& painter) { fill_disc(painter, outer - 1, palette::night); }};
+    stage::Art well{disc(outer - 1), [=](QPainter& painter) {
+                        // Its edge lies under the band, and a hard edge fills three times as fast.
+                        painter.setRenderHint(QPainter::Antialiasing, false);
+                        fill_disc(painter, outer - 1, palette::night);
+                    }};
     well.drawn_live = true;
     const stage::Art band{grown(disc(outer), shadow_reach(blur)), [=](QPainter& painter) {
                               // The band hides the shadow where it lies, and the well inside it.
