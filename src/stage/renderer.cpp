@@ -23,8 +23,9 @@ constexpr double most_stretch = 1.6;
 constexpr int smallest_ring = 160;
 // Below this many pixels, a clip drawn in full costs less than cutting it to a ring.
 constexpr int smallest_ring_clip = 128 * 128;
-// The square points that are painted ahead with each frame.
-constexpr double work_ahead_per_frame = 60'000;
+// The square points that are painted ahead with each frame: about 2 ms of drawing at 1366 by 768, so
+// that a screen that prepares many pictures at once stays as smooth as one that moves.
+constexpr double work_ahead_per_frame = 20'000;
 // Below this many pixels, keeping a backdrop saves less than its copy costs.
 constexpr int smallest_backdrop = 128 * 128;
 // A backdrop that no frame has used for this long is let go.
