@@ -2,6 +2,7 @@
 
 #include "stage/art.h"
 #include "stage/events.h"
+#include "stage/filter.h"
 #include "stage/lifetime.h"
 
 #include <QPainterPath>
@@ -164,7 +165,7 @@ private:
         QRect vacated; ///< By children that were removed.
         QImage pixels;
         QSizeF pixel_scale;
-        QPainterPath ring; ///< Holds all the paint of a large turning or stretched picture; otherwise empty.
+        std::optional<Ring> ring; ///< Holds all the paint of a large turning or stretched picture.
         bool ring_known = false;
         bool turned = false; ///< It has been seen at an angle, and probably will be again.
         bool pinned = false; ///< It was painted ahead, and keeps its pixels off the stage too.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <span>
 #include <utility>
 
@@ -43,35 +42,14 @@ std::pair<double, double> paint_radii(const QImage& pixels)
     return {nearest, furthest};
 }
 
-QPainterPath ring_between(double nearest, double furthest)
-{
-    QPainterPath ring;
-    ring.addEllipse({}, furthest + margin, furthest + margin);
-    if (nearest > margin && nearest <= furthest)
-        ring.addEllipse({}, nearest - margin, nearest - margin);
-    return ring;
-}
-
 } // namespace
 
-QPainterPath painted_ring(const QImage& pixels)
+Ring painted_ring(const QImage& pixels)
 {
-    const auto [nearest, furthest] = paint_radii(pixels);
-    return ring_between(nearest, furthest);
-}
-
-QPainterPath painted_ring_if_smaller(const QImage& pixels)
-{
-    // A clip of any shape costs more for each pixel than a rectangle, so it must leave out a lot.
-    constexpr double most_share = 0.6;
     const auto [nearest, furthest] = paint_radii(pixels);
     if (nearest > furthest)
-        return {};
-    const double outer = furthest + margin;
-    const double inner = nearest > margin ? nearest - margin : 0;
-    const double area = std::numbers::pi * (outer * outer - inner * inner);
-    const double box = static_cast<double>(pixels.width()) * pixels.height();
-    return area <= most_share * box ? ring_between(nearest, furthest) : QPainterPath();
+        return Ring{0, margin};
+    return Ring{nearest > margin ? nearest - margin : 0, furthest + margin};
 }
 
 } // namespace quelmarin::stage

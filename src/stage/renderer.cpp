@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quelmarin::stage {
 
@@ -21,8 +22,10 @@ constexpr double turning_oversample = 1.25;
 constexpr double most_stretch = 1.6;
 // Below this width in pixels, cutting a turning or stretched picture to its ring costs more than it saves.
 constexpr int smallest_ring = 160;
-// Below this many pixels, a clip drawn in full costs less than cutting it to a ring.
+// Below this many pixels, a clip drawn in full costs less than cutting it to a ring with Qt's clip.
 constexpr int smallest_ring_clip = 128 * 128;
+// Qt's clip to a ring costs more for each pixel than a rectangle, so it must leave out a lot.
+constexpr double most_ring_share = 0.6;
 // The square points that are painted ahead with each frame: about 2 ms of drawing at 1366 by 768, so
 // that a screen that prepares many pictures at once stays as smooth as one that moves.
 constexpr double work_ahead_per_frame = 20'000;
@@ -81,15 +84,42 @@ QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, con
     return box ? pixels_within(transform.mapRect(*box), outer) : outer;
 }
 
-void draw_filtered(QPainter& painter, const QImage& pixels, const QPainterPath& ring,
-                   const QTransform& transform, const QRect& clip)
+/// Whether Qt's clip to `ring` saves more than it costs.
+bool worth_clipping(const QImage& pixels, const Ring& ring, const QRect& clip)
 {
+    const double area = std::numbers::pi * (ring.outer * ring.outer - ring.inner * ring.inner);
+    const double box = static_cast<double>(pixels.width()) * pixels.height();
+    return clip.width() * clip.height() >= smallest_ring_clip && area <= most_ring_share * box;
+}
+
+void paint_filtered(QPainter& painter, const QImage& pixels, const std::optional<Ring>& ring,
+                    const QTransform& transform, const QRect& clip)
+{
+    // Straight into the pixels where nothing of the painter's is in the way: Qt's filter costs more,
+    // and can cut to a ring only with a clip path, which costs more still.
+    QPaintDevice* device = painter.device();
+    // Only the painter's window shifts it, as the world transform is replaced below.
+    const QTransform view = painter.worldTransform().inverted() * painter.deviceTransform();
+    if (device && device->devType() == QInternal::Image && view.type() <= QTransform::TxTranslate &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1) {
+        auto& target = *static_cast<QImage*>(device);
+        // Writing to shared pixels would part them from the painter's.
+        if (target.isDetached() &&
+            stage::draw_filtered(target, pixels, transform * view, view.mapRect(clip), ring))
+            return;
+    }
+
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(clip);
     painter.setWorldTransform(transform);
     // A ring is laid out over its whole height, however little of it the clip holds.
-    if (!ring.isEmpty() && clip.width() * clip.height() >= smallest_ring_clip)
-        painter.setClipPath(ring, Qt::IntersectClip);
+    if (ring && worth_clipping(pixels, *ring, clip)) {
+        QPainterPath path;
+        path.addEllipse({}, ring->outer, ring->outer);
+        if (ring->inner > 0)
+            path.addEllipse({}, ring->inner, ring->inner);
+        painter.setClipPath(path, Qt::IntersectClip);
+    }
     painter.drawImage(pixels.offset(), pixels);
     painter.setWorldTransform({});
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -280,12 +310,12 @@ void Renderer::place(Node& node, const QTransform& outer, QRect clip, bool outer
         clip = clip_of(node.clip_box_, painted.transform, clip);
         if (node.art_.draw) {
             QRectF reach = painted.transform.mapRect(node.art_.bounds);
-            if (!painted.ring.isEmpty() && !painted.pixels.isNull()) {
+            if (painted.ring && !painted.pixels.isNull()) {
                 // Its paint keeps to the ring: a turned square's corners reach much further.
                 const QSizeF scale = painted.pixel_scale;
                 reach &= circle_reach(QTransform::fromScale(1 / scale.width(), 1 / scale.height()) *
                                           painted.transform,
-                                      painted.ring.boundingRect().width() / 2);
+                                      painted.ring->outer);
             }
             painted.own = pixels_within(reach.adjusted(-spill, -spill, spill, spill), clip);
         }
@@ -616,11 +646,11 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
         // Found only now, because most pictures are never stretched.
         painted.ring_known = true;
         if (painted.pixels.width() >= smallest_ring && painted.pixels.height() >= smallest_ring)
-            painted.ring = painted_ring_if_smaller(painted.pixels);
+            painted.ring = painted_ring(painted.pixels);
     }
     const QSizeF scale = painted.pixel_scale;
-    draw_filtered(painter, painted.pixels, painted.ring,
-                  QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
+    paint_filtered(painter, painted.pixels, painted.ring,
+                   QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
 }
 
 std::optional<QTransform> Renderer::transform_after_zoom(const Node& node) const
@@ -665,7 +695,7 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
     else
         painted.pixels = pictures_.pixels(node.art_, painted.pixel_scale, painted.turned);
     const bool worth_cutting = painted.turned && painted.pixels.width() >= smallest_ring;
-    painted.ring = worth_cutting ? painted_ring(painted.pixels) : QPainterPath();
+    painted.ring = worth_cutting ? std::optional(painted_ring(painted.pixels)) : std::nullopt;
     painted.ring_known = worth_cutting;
 }
 
