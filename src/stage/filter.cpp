@@ -1,10 +1,11 @@
 #include "stage/filter.h"
 
-#include <tmmintrin.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
 
 namespace quelmarin::stage {
 
@@ -19,6 +20,8 @@ constexpr int weight_shift = fixed_shift - 7;
 constexpr int weight_one = 1 << 7;
 // Offsets into the picture are worked out in 16-bit halves.
 constexpr int largest_side = 32000;
+// Shrunk further, in picture pixels to one of the target's, the steps would overflow: Qt draws the speck.
+constexpr double largest_step = 1 << 13;
 
 struct Source {
     const std::uint32_t* bits;
@@ -105,8 +108,8 @@ void steps_within(std::int64_t start, std::int64_t step, std::int64_t limit, std
     }
 }
 
-// The vector code needs byte shuffles and multiplies, which every x86-64 since 2006 has, but not the
-// baseline that the rest is built for.
+// The vector code needs byte shuffles and multiplies, which most x86-64 chips have, but not all, nor
+// the baseline that the rest is built for.
 #define QUELMARIN_SSSE3 __attribute__((target("ssse3")))
 
 /// Two pixels' left and right neighbours, at `a` and `b`, channel by channel as the byte multiply pairs
@@ -180,31 +183,35 @@ QUELMARIN_SSSE3 void draw_run(std::uint32_t* out, int count, int fx, int fy, int
     for (; done < from; ++done)
         draw_pixel(out[done], source, fx + done * step_x, fy + done * step_y);
 
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
-    const __m128i low = _mm_set1_epi32(0x00ff00ff);
-    __m128i xs =
-        _mm_add_epi32(_mm_set1_epi32(fx + done * step_x), _mm_setr_epi32(0, step_x, 2 * step_x, 3 * step_x));
-    __m128i ys =
-        _mm_add_epi32(_mm_set1_epi32(fy + done * step_y), _mm_setr_epi32(0, step_y, 2 * step_y, 3 * step_y));
-    const __m128i steps_x = _mm_set1_epi32(4 * step_x);
-    const __m128i steps_y = _mm_set1_epi32(4 * step_y);
-    for (; done + 4 <= to + 1; done += 4, xs = _mm_add_epi32(xs, steps_x), ys = _mm_add_epi32(ys, steps_y)) {
-        const __m128i sample = filter4(source, xs, ys);
-        auto* target = reinterpret_cast<__m128i*>(out + done);
-        const __m128i alpha = _mm_and_si128(sample, opaque);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xffff) {
-            _mm_storeu_si128(target, sample);
-            continue;
+    // Set up only where it runs, for the lanes of a shorter stretch could lie far off the picture.
+    if (to + 1 - done >= 4) {
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
+        const __m128i low = _mm_set1_epi32(0x00ff00ff);
+        __m128i xs = _mm_add_epi32(_mm_set1_epi32(fx + done * step_x),
+                                   _mm_setr_epi32(0, step_x, 2 * step_x, 3 * step_x));
+        __m128i ys = _mm_add_epi32(_mm_set1_epi32(fy + done * step_y),
+                                   _mm_setr_epi32(0, step_y, 2 * step_y, 3 * step_y));
+        const __m128i steps_x = _mm_set1_epi32(4 * step_x);
+        const __m128i steps_y = _mm_set1_epi32(4 * step_y);
+        for (; done + 4 <= to + 1;
+             done += 4, xs = _mm_add_epi32(xs, steps_x), ys = _mm_add_epi32(ys, steps_y)) {
+            const __m128i sample = filter4(source, xs, ys);
+            auto* target = reinterpret_cast<__m128i*>(out + done);
+            const __m128i alpha = _mm_and_si128(sample, opaque);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xffff) {
+                _mm_storeu_si128(target, sample);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff)
+                continue;
+            // What shows through: each channel below times (255 - alpha) / 255, rounded.
+            __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(sample, 24));
+            keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+            const __m128i pixels = _mm_loadu_si128(target);
+            const __m128i rb = _mm_srli_epi16(times_keep(_mm_and_si128(pixels, low), keep), 8);
+            const __m128i ag = _mm_andnot_si128(low, times_keep(_mm_srli_epi16(pixels, 8), keep));
+            _mm_storeu_si128(target, _mm_adds_epu8(sample, _mm_or_si128(rb, ag)));
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff)
-            continue;
-        // What shows through: each channel below times (255 - alpha) / 255, rounded.
-        __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(sample, 24));
-        keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
-        const __m128i pixels = _mm_loadu_si128(target);
-        const __m128i rb = _mm_srli_epi16(times_keep(_mm_and_si128(pixels, low), keep), 8);
-        const __m128i ag = _mm_andnot_si128(low, times_keep(_mm_srli_epi16(pixels, 8), keep));
-        _mm_storeu_si128(target, _mm_adds_epu8(sample, _mm_or_si128(rb, ag)));
     }
     for (; done < count; ++done)
         draw_pixel(out[done], source, fx + done * step_x, fy + done * step_y);
@@ -247,21 +254,25 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
     const bool target_known =
         target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied;
     const qsizetype stride = pixels.bytesPerLine() / 4;
-    if (!__builtin_cpu_supports("ssse3") || !target_known ||
-        pixels.format() != QImage::Format_ARGB32_Premultiplied || pixels.isNull() ||
+    // Opaque pixels are premultiplied ones too, whose alpha is always full.
+    const bool pixels_known =
+        pixels.format() == QImage::Format_ARGB32_Premultiplied || pixels.format() == QImage::Format_RGB32;
+    if (!__builtin_cpu_supports("ssse3") || !target_known || !pixels_known || pixels.isNull() ||
         pixels.width() > largest_side || pixels.height() > largest_side || stride > largest_side ||
         transform.type() == QTransform::TxProject)
         return false;
     bool invertible = false;
     const QTransform back = transform.inverted(&invertible);
-    if (!invertible)
+    if (!invertible || std::abs(back.m11()) >= largest_step || std::abs(back.m12()) >= largest_step)
         return false;
 
     const QPointF offset = pixels.offset();
     QRectF reach(offset, pixels.size());
     if (ring)
         reach &= QRectF(-ring->outer, -ring->outer, 2 * ring->outer, 2 * ring->outer);
-    const QRect area = clip & target.rect() & transform.mapRect(reach).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // Cut before rounding, as a picture grown far past the target reaches further than an integer.
+    const QRectF reached = transform.mapRect(reach).adjusted(-1, -1, 1, 1) & QRectF(clip & target.rect());
+    const QRect area = reached.isEmpty() ? QRect() : reached.toAlignedRect() & clip & target.rect();
     if (area.isEmpty())
         return true;
 
@@ -313,3 +324,17 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
 }
 
 } // namespace quelmarin::stage
+
+#else
+
+namespace quelmarin::stage {
+
+// Elsewhere Qt's filter serves.
+bool draw_filtered(QImage&, const QImage&, const QTransform&, const QRect&, const std::optional<Ring>&)
+{
+    return false;
+}
+
+} // namespace quelmarin::stage
+
+#endif

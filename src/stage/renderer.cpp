@@ -24,7 +24,8 @@ constexpr double most_stretch = 1.6;
 constexpr int smallest_ring = 160;
 // Below this many pixels, a clip drawn in full costs less than cutting it to a ring with Qt's clip.
 constexpr int smallest_ring_clip = 128 * 128;
-// Qt's clip to a ring costs more for each pixel than a rectangle, so it must leave out a lot.
+// Qt's clip to a ring costs more for each pixel than a rectangle, so for a picture that is only
+// stretched it must leave out a lot.
 constexpr double most_ring_share = 0.6;
 // The square points that are painted ahead with each frame: about 2 ms of drawing at 1366 by 768, so
 // that a screen that prepares many pictures at once stays as smooth as one that moves.
@@ -84,15 +85,18 @@ QRect clip_of(const std::optional<QRectF>& box, const QTransform& transform, con
     return box ? pixels_within(transform.mapRect(*box), outer) : outer;
 }
 
-/// Whether Qt's clip to `ring` saves more than it costs.
-bool worth_clipping(const QImage& pixels, const Ring& ring, const QRect& clip)
+/// Whether Qt's clip to `ring` saves more than it costs. A turned square reaches so far past its paint
+/// that cutting it always pays.
+bool worth_clipping(const QImage& pixels, const Ring& ring, bool turned, const QRect& clip)
 {
+    if (clip.width() * clip.height() < smallest_ring_clip)
+        return false;
     const double area = std::numbers::pi * (ring.outer * ring.outer - ring.inner * ring.inner);
     const double box = static_cast<double>(pixels.width()) * pixels.height();
-    return clip.width() * clip.height() >= smallest_ring_clip && area <= most_ring_share * box;
+    return turned || area <= most_ring_share * box;
 }
 
-void paint_filtered(QPainter& painter, const QImage& pixels, const std::optional<Ring>& ring,
+void paint_filtered(QPainter& painter, const QImage& pixels, const std::optional<Ring>& ring, bool turned,
                     const QTransform& transform, const QRect& clip)
 {
     // Straight into the pixels where nothing of the painter's is in the way: Qt's filter costs more,
@@ -113,7 +117,7 @@ void paint_filtered(QPainter& painter, const QImage& pixels, const std::optional
     painter.setClipRect(clip);
     painter.setWorldTransform(transform);
     // A ring is laid out over its whole height, however little of it the clip holds.
-    if (ring && worth_clipping(pixels, *ring, clip)) {
+    if (ring && worth_clipping(pixels, *ring, turned, clip)) {
         QPainterPath path;
         path.addEllipse({}, ring->outer, ring->outer);
         if (ring->inner > 0)
@@ -649,7 +653,7 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
             painted.ring = painted_ring(painted.pixels);
     }
     const QSizeF scale = painted.pixel_scale;
-    paint_filtered(painter, painted.pixels, painted.ring,
+    paint_filtered(painter, painted.pixels, painted.ring, painted.turned,
                    QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
 }
 

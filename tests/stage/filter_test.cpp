@@ -39,6 +39,22 @@ QImage spoked_ring(int side)
     return pixels;
 }
 
+/// Opaque to its edges, as a stretched picture is.
+QImage gradient(QSize size)
+{
+    QImage pixels(size, QImage::Format_RGB32);
+    QPainter painter(&pixels);
+    QLinearGradient across(0, 0, size.width(), size.height());
+    across.setColorAt(0, QColor(250, 40, 30));
+    across.setColorAt(0.5, QColor(20, 200, 90));
+    across.setColorAt(1, QColor(30, 50, 240));
+    painter.fillRect(pixels.rect(), across);
+    painter.fillRect(QRect(QPoint(size.width() / 3, 0), QSize(3, size.height())), Qt::white);
+    painter.end();
+    pixels.setOffset({-size.width() / 2, -size.height() / 2});
+    return pixels;
+}
+
 QImage striped_target(QImage::Format format)
 {
     QImage target(400, 300, format);
@@ -64,6 +80,7 @@ int largest_difference(const QImage& a, const QImage& b)
 
 struct Case {
     const char* name;
+    const QImage& pixels;
     QTransform transform;
     QImage::Format target;
     QRect clip;
@@ -72,24 +89,31 @@ struct Case {
 
 TEST(Filter, DrawsAsQtsSmoothTransformDoesWithinTheClipAndTheRing)
 {
-    const QImage pixels = spoked_ring(160);
+    const QImage ring_pixels = spoked_ring(160);
+    const QImage opaque_pixels = gradient({90, 70});
     const Ring ring{36 - 3, 76 + 3};
     const QRect everywhere(0, 0, 400, 300);
     const QTransform centre = QTransform::fromTranslate(200.3, 150.6);
     const Case cases[] = {
-        {"turned and shrunk", QTransform().rotate(33).scale(0.8, 0.8) * centre, QImage::Format_RGB32,
-         everywhere, true},
-        {"stretched upright", QTransform::fromScale(1.7, 1.3) * centre, QImage::Format_ARGB32_Premultiplied,
-         everywhere, false},
-        {"a quarter turn", QTransform().rotate(90) * QTransform::fromTranslate(200, 150),
+        {"turned and shrunk", ring_pixels, QTransform().rotate(33).scale(0.8, 0.8) * centre,
          QImage::Format_RGB32, everywhere, true},
-        {"grown past the edges, partly clipped", QTransform().rotate(200).scale(2.6, 2.6) * centre,
-         QImage::Format_ARGB32_Premultiplied, QRect(40, 30, 250, 190), true},
-        {"mirrored", QTransform().rotate(-12).scale(-1.1, 1.1) * centre, QImage::Format_RGB32, everywhere,
-         false},
+        {"stretched upright", ring_pixels, QTransform::fromScale(1.7, 1.3) * centre,
+         QImage::Format_ARGB32_Premultiplied, everywhere, false},
+        {"a quarter turn", ring_pixels, QTransform().rotate(90) * QTransform::fromTranslate(200, 150),
+         QImage::Format_RGB32, everywhere, true},
+        {"grown past the edges, partly clipped", ring_pixels,
+         QTransform().rotate(200).scale(2.6, 2.6) * centre, QImage::Format_ARGB32_Premultiplied,
+         QRect(40, 30, 250, 190), true},
+        {"mirrored", ring_pixels, QTransform().rotate(-12).scale(-1.1, 1.1) * centre, QImage::Format_RGB32,
+         everywhere, false},
+        {"opaque to its edges, stretched", opaque_pixels, QTransform::fromScale(2.3, 1.6) * centre,
+         QImage::Format_RGB32, everywhere, false},
+        {"opaque to its edges, shrunk", opaque_pixels, QTransform::fromScale(0.7, 0.45) * centre,
+         QImage::Format_ARGB32_Premultiplied, everywhere, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        const QImage& pixels = test.pixels;
         const std::optional<Ring> cut = test.cut_to_ring ? std::optional(ring) : std::nullopt;
         QImage expected = striped_target(test.target);
         {
@@ -136,6 +160,9 @@ TEST(Filter, LeavesToQtWhatItCannotDraw)
                                target.rect(), std::nullopt));
     EXPECT_FALSE(draw_filtered(target, pixels, perspective, target.rect(), std::nullopt));
     EXPECT_FALSE(draw_filtered(target, pixels, QTransform::fromScale(0, 1), target.rect(), std::nullopt));
+    EXPECT_FALSE(
+        draw_filtered(target, pixels, QTransform::fromScale(1e-4, 1e-4), target.rect(), std::nullopt))
+        << "shrunk to a speck, its steps would overflow";
     QImage indexed = target.convertToFormat(QImage::Format_Indexed8);
     EXPECT_FALSE(draw_filtered(indexed, pixels, QTransform(), target.rect(), std::nullopt));
     EXPECT_EQ(target, before);

@@ -231,6 +231,24 @@ TEST_F(Painting, ATurningRingKeepsAllItsPaint)
         EXPECT_EQ(image.pixelColor(x, 400), QColor(Qt::white)) << x;
 }
 
+TEST_F(Painting, ATurnedPictureInAMaskedLayerLiesWhereItDoesUnmasked)
+{
+    // Lopsided, so that a picture drawn off its place shows.
+    const auto draw_wedges = [](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::red);
+        painter.drawPie(QRectF(-190, -190, 380, 380), 0, 70 * 16);
+        painter.setBrush(Qt::cyan);
+        painter.drawPie(QRectF(-150, -150, 300, 300), 160 * 16, 30 * 16);
+    };
+    Node& wedges = root.add("wedges", {430, 390}, Art{centred(400, 400), draw_wedges});
+    wedges.set_rotation(33);
+    const QImage unmasked = stage.render(full).image.copy();
+    Node& window = root.add("window", {150, 110}, square(560));
+    wedges.set_mask(window);
+    EXPECT_LE(largest_difference(stage.render(full).image, unmasked), 2);
+}
+
 TEST_F(Painting, ATurningDiscRepaintsNoMoreThanTheBoxAroundIt)
 {
     const auto draw_disc = [](QPainter& painter) {
