@@ -23,11 +23,17 @@ constexpr int largest_side = 32000;
 // Shrunk further, in picture pixels to one of the target's, the steps would overflow: Qt draws the speck.
 constexpr double largest_step = 1 << 13;
 
+// Turned, a row of the target crosses the picture's rows, so that the pixels that the next rows need
+// are far apart in memory and come late: they are asked for this many rows ahead.
+constexpr int rows_ahead = 4;
+
 struct Source {
     const std::uint32_t* bits;
     qsizetype stride; ///< In pixels.
     int width;
     int height;
+    std::int64_t ahead_x = 0; ///< From a sample to the same one `rows_ahead` rows of the target further down.
+    std::int64_t ahead_y = 0;
 };
 
 int weight_of(int fixed)
@@ -195,6 +201,14 @@ QUELMARIN_SSSE3 void draw_run(std::uint32_t* out, int count, int fx, int fy, int
         const __m128i steps_y = _mm_set1_epi32(4 * step_y);
         for (; done + 4 <= to + 1;
              done += 4, xs = _mm_add_epi32(xs, steps_x), ys = _mm_add_epi32(ys, steps_y)) {
+            // The two rows of the picture that the same sample `rows_ahead` rows further down reads.
+            const std::int64_t ahead_x = (fx + done * step_x + source.ahead_x) >> fixed_shift;
+            const std::int64_t ahead_y = (fy + done * step_y + source.ahead_y) >> fixed_shift;
+            if (ahead_x >= 0 && ahead_x < source.width && ahead_y >= 0 && ahead_y < source.height - 1) {
+                const std::uint32_t* top = source.bits + ahead_y * source.stride + ahead_x;
+                _mm_prefetch(reinterpret_cast<const char*>(top), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(top + source.stride), _MM_HINT_T0);
+            }
             const __m128i sample = filter4(source, xs, ys);
             auto* target = reinterpret_cast<__m128i*>(out + done);
             const __m128i alpha = _mm_and_si128(sample, opaque);
@@ -276,8 +290,12 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
     if (area.isEmpty())
         return true;
 
-    const Source source{reinterpret_cast<const std::uint32_t*>(pixels.constBits()), stride, pixels.width(),
-                        pixels.height()};
+    const Source source{reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
+                        stride,
+                        pixels.width(),
+                        pixels.height(),
+                        std::llround(back.m21() * fixed_one * rows_ahead),
+                        std::llround(back.m22() * fixed_one * rows_ahead)};
     // A target column's centre x maps to start + step x in the picture.
     const QPointF step(back.m11(), back.m12());
     const int step_x = static_cast<int>(std::lround(step.x() * fixed_one));
