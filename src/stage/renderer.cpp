@@ -36,6 +36,8 @@ constexpr int smallest_backdrop = 128 * 128;
 constexpr int backdrop_idle_frames = 8;
 // All backdrops together hold at most this many screens of pixels.
 constexpr int backdrop_screens = 2;
+// A backdrop spoilt in at most this share of its pixels is painted again only there.
+constexpr int most_repaired_share = 4; // As one part in this many.
 
 bool is_upright(const QTransform& transform)
 {
@@ -213,8 +215,11 @@ void Renderer::update()
     const bool paints_little = repainted < area_of(image_.rect()) / 4;
     const bool for_later = !to_paint_ahead_.empty() && paints_little;
     const bool for_zooms = !to_zoom_ahead_.empty() && paints_little;
-    if (!rects.empty() || for_later || for_zooms) {
+    const bool to_repair =
+        std::ranges::any_of(backdrops_, [](const Backdrop& backdrop) { return !backdrop.to_repair.empty(); });
+    if (!rects.empty() || for_later || for_zooms || to_repair) {
         run_on_paint_thread([&] {
+            repair_backdrops();
             QPainter painter(&image_);
             for (const QRect& rect : rects) {
                 repaint(painter, rect);
@@ -369,19 +374,57 @@ void Renderer::note_change(Node& node, const QRect& rect, bool anywhere)
 
 void Renderer::forget_spoilt_backdrops()
 {
-    const auto spoilt = [&](const Backdrop& backdrop) {
+    for (Backdrop& backdrop : backdrops_) {
         const Node* stop = backdrop.stop.get();
-        if (!stop || frame_ - backdrop.used > backdrop_idle_frames)
-            return true;
-        return std::ranges::any_of(changes_, [&](const Change& change) {
-            return change.rect.intersects(backdrop.rect) &&
-                   (change.anywhere || painted_before(change.node, stop));
-        });
-    };
+        if (!stop || frame_ - backdrop.used > backdrop_idle_frames) {
+            spare_pixels_ = std::move(backdrop.pixels);
+            continue;
+        }
+        int spoilt = 0;
+        for (const Change& change : changes_) {
+            const QRect within = change.rect & backdrop.rect;
+            if (within.isEmpty() || !(change.anywhere || painted_before(change.node, stop)))
+                continue;
+            backdrop.to_repair.push_back(within);
+            spoilt += area_of(within);
+        }
+        // A light that blinks beneath a turning wheel should not cost all that lies beneath the wheel.
+        if (most_repaired_share * spoilt > area_of(backdrop.rect)) {
+            backdrop.to_repair.clear();
+            spare_pixels_ = std::move(backdrop.pixels);
+        }
+    }
+    std::erase_if(backdrops_, [](const Backdrop& backdrop) { return backdrop.pixels.isNull(); });
+}
+
+void Renderer::repair_backdrops()
+{
     for (Backdrop& backdrop : backdrops_)
-        if (spoilt(backdrop))
+        if (!backdrop.to_repair.empty() && !repair(backdrop))
             spare_pixels_ = std::move(backdrop.pixels);
     std::erase_if(backdrops_, [](const Backdrop& backdrop) { return backdrop.pixels.isNull(); });
+}
+
+bool Renderer::repair(Backdrop& backdrop)
+{
+    const std::vector<QRect> rects = std::exchange(backdrop.to_repair, {});
+    QPainter painter(&backdrop.pixels);
+    painter.setWindow(backdrop.rect);
+    bool whole = true;
+    for (const QRect& rect : rects) {
+        cover_ = last_cover(root_, rect);
+        if (!cover_)
+            painter.fillRect(rect, Qt::black);
+        painter.setClipping(false);
+        painter.setOpacity(1);
+        halt_at_ = backdrop.stop.get();
+        paint(painter, root_, {rect});
+        // As when it was first painted: without the stop, or with the cover still to come, it is wrong.
+        whole &= std::exchange(halted_, false) && !cover_;
+        halt_at_ = nullptr;
+        cover_ = nullptr;
+    }
+    return whole;
 }
 
 QImage Renderer::backdrop_pixels(QSize size)

@@ -48,12 +48,15 @@ private:
         NodeRef stop; ///< Everything that is painted before this node, and nothing after.
         QImage pixels;
         int used = 0;
+        std::vector<QRect> to_repair; ///< Where a small change beneath the stop spoilt it.
     };
 
     static void forget_pixels(Node& node);
     void place(Node& node, const QTransform& outer, QRect clip, bool outer_changed);
     void note_change(Node& node, const QRect& rect, bool anywhere);
     void forget_spoilt_backdrops();
+    void repair_backdrops();
+    bool repair(Backdrop& backdrop);
     void split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const;
     const Backdrop* backdrop_for(const QRect& rect);
     void plan_backdrop(const QRect& rect, const Backdrop* kept);
