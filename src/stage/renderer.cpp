@@ -412,11 +412,12 @@ bool Renderer::repair(Backdrop& backdrop)
     painter.setWindow(backdrop.rect);
     bool whole = true;
     for (const QRect& rect : rects) {
+        // The rect before left its clip behind.
+        painter.setClipping(false);
+        painter.setOpacity(1);
         cover_ = last_cover(root_, rect);
         if (!cover_)
             painter.fillRect(rect, Qt::black);
-        painter.setClipping(false);
-        painter.setOpacity(1);
         halt_at_ = backdrop.stop.get();
         paint(painter, root_, {rect});
         // As when it was first painted: without the stop, or with the cover still to come, it is wrong.

@@ -249,30 +249,39 @@ TEST_F(Painting, ATurnedPictureInAMaskedLayerLiesWhereItDoesUnmasked)
     EXPECT_LE(largest_difference(stage.render(full).image, unmasked), 2);
 }
 
-TEST_F(Painting, ALightBlinkingBeneathATurningWheelLeavesWhatAFullRepaintWould)
+TEST_F(Painting, LightsBlinkingBeneathATurningWheelLeaveWhatAFullRepaintWould)
 {
     const auto draw_spokes = [](QPainter& painter) {
         painter.setPen(QPen(Qt::white, 12));
         for (int spoke = 0; spoke < 6; ++spoke)
-            painter.drawLine(QLineF::fromPolar(170, spoke * 60).translated(0, 0));
+            painter.drawLine(QLineF::fromPolar(170, spoke * 60));
     };
-    Node& screen = root.add("screen");
-    screen.add("cloth", {}, square(600, Qt::darkGreen, true));
-    screen.add("under", {100, 100}, square(400, Qt::blue));
-    // Within the square that the wheel repaints, but beside its spokes.
-    Node& light = screen.add("light", {126, 126}, square(16, Qt::yellow));
-    Node& wheel = screen.add("wheel", {300, 300}, Art{centred(360, 360), draw_spokes});
-    for (int frame = 1; frame <= 24; ++frame) {
-        wheel.set_rotation(7.0 * frame);
-        if (frame % 3 == 0)
-            light.set_opacity(light.opacity() == 1 ? 0.3 : 1);
-        const QImage patched = stage.render(full).image.copy();
-        if (frame % 8 != 0)
-            continue;
-        screen.hide();
-        stage.render(full);
-        screen.show();
-        ASSERT_LE(largest_difference(patched, stage.render(full).image), 3) << "frame " << frame;
+    // Over a cloth that covers all, and over nothing, where the stage's black shows.
+    for (const bool cloth : {true, false}) {
+        SCOPED_TRACE(cloth ? "on a cloth" : "on nothing");
+        Node& screen = root.add("screen");
+        if (cloth)
+            screen.add("cloth", {}, square(600, Qt::darkGreen, true));
+        screen.add("under", {200, 200}, square(200, Qt::blue));
+        // Within the square that the wheel repaints, but beside its spokes.
+        Node& light = screen.add("light", {126, 126}, square(16, Qt::yellow));
+        Node& other = screen.add("other", {458, 126}, square(16, Qt::red));
+        Node& wheel = screen.add("wheel", {300, 300}, Art{centred(360, 360), draw_spokes});
+        for (int frame = 1; frame <= 24; ++frame) {
+            wheel.set_rotation(7.0 * frame);
+            if (frame % 3 == 0) {
+                light.set_opacity(light.opacity() == 1 ? 0.3 : 1);
+                other.set_opacity(other.opacity() == 1 ? 0.5 : 1);
+            }
+            const QImage patched = stage.render(full).image.copy();
+            if (frame % 8 != 0)
+                continue;
+            screen.hide();
+            stage.render(full);
+            screen.show();
+            ASSERT_LE(largest_difference(patched, stage.render(full).image), 3) << "frame " << frame;
+        }
+        root.remove(screen);
     }
 }
 
