@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace quelmarin::stage {
@@ -148,6 +149,15 @@ int depth_of(const Node* node)
     for (; node->parent(); node = node->parent())
         ++depth;
     return depth;
+}
+
+/// Whether `node` is `ancestor` or lies within it.
+bool holds(const Node* ancestor, const Node* node)
+{
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
 }
 
 /// Whether `a`'s own picture is painted before `b`'s.
@@ -376,20 +386,20 @@ void Renderer::forget_spoilt_backdrops()
 {
     for (Backdrop& backdrop : backdrops_) {
         const Node* stop = backdrop.stop.get();
-        if (!stop || frame_ - backdrop.used > backdrop_idle_frames) {
-            spare_pixels_ = std::move(backdrop.pixels);
-            continue;
-        }
-        int spoilt = 0;
-        for (const Change& change : changes_) {
-            const QRect within = change.rect & backdrop.rect;
-            if (within.isEmpty() || !(change.anywhere || painted_before(change.node, stop)))
+        bool whole = !stop || frame_ - backdrop.used > backdrop_idle_frames;
+        std::int64_t spoilt = 0;
+        for (auto change = changes_.begin(); change != changes_.end() && !whole; ++change) {
+            const QRect within = change->rect & backdrop.rect;
+            if (within.isEmpty() || !(change->anywhere || painted_before(change->node, stop)))
                 continue;
+            // A change of the order, or of what holds the stop, reaches past its rect.
+            whole = change->anywhere || holds(change->node, stop);
             backdrop.to_repair.push_back(within);
             spoilt += area_of(within);
+            // Painting much of it again costs as much as painting it afresh where it is used.
+            whole |= most_repaired_share * spoilt > area_of(backdrop.rect);
         }
-        // A light that blinks beneath a turning wheel should not cost all that lies beneath the wheel.
-        if (most_repaired_share * spoilt > area_of(backdrop.rect)) {
+        if (whole) {
             backdrop.to_repair.clear();
             spare_pixels_ = std::move(backdrop.pixels);
         }
@@ -411,15 +421,15 @@ bool Renderer::repair(Backdrop& backdrop)
     QPainter painter(&backdrop.pixels);
     painter.setWindow(backdrop.rect);
     bool whole = true;
-    for (const QRect& rect : rects) {
+    for (auto rect = rects.begin(); rect != rects.end() && whole; ++rect) {
         // The rect before left its clip behind.
         painter.setClipping(false);
         painter.setOpacity(1);
-        cover_ = last_cover(root_, rect);
+        cover_ = last_cover(root_, *rect);
         if (!cover_)
-            painter.fillRect(rect, Qt::black);
+            painter.fillRect(*rect, Qt::black);
         halt_at_ = backdrop.stop.get();
-        paint(painter, root_, {rect});
+        paint(painter, root_, {*rect});
         // As when it was first painted: without the stop, or with the cover still to come, it is wrong.
         whole &= std::exchange(halted_, false) && !cover_;
         halt_at_ = nullptr;

@@ -3,6 +3,7 @@
 #include "stage/text.h"
 #include "stage/tweens.h"
 
+#include <functional>
 #include <random>
 
 namespace quelmarin::stage {
@@ -249,32 +250,89 @@ TEST_F(Painting, ATurnedPictureInAMaskedLayerLiesWhereItDoesUnmasked)
     EXPECT_LE(largest_difference(stage.render(full).image, unmasked), 2);
 }
 
-TEST_F(Painting, LightsBlinkingBeneathATurningWheelLeaveWhatAFullRepaintWould)
+TEST_F(Painting, ChangesBeneathATurningWheelLeaveWhatAFullRepaintWould)
 {
     const auto draw_spokes = [](QPainter& painter) {
         painter.setPen(QPen(Qt::white, 12));
         for (int spoke = 0; spoke < 6; ++spoke)
             painter.drawLine(QLineF::fromPolar(170, spoke * 60));
     };
-    // Over a cloth that covers all, and over nothing, where the stage's black shows.
-    for (const bool cloth : {true, false}) {
-        SCOPED_TRACE(cloth ? "on a cloth" : "on nothing");
+    struct Case {
+        const char* name;
+        bool cloth; ///< Else the stage's black shows beneath.
+        std::function<void(Node& screen, Node& group, Node& under)> change;
+    };
+    const Case cases[] = {
+        {"lights blink on a cloth", true, {}},
+        {"lights blink over nothing", false, {}},
+        {"what lay beneath comes to the front", true,
+         [](Node&, Node&, Node& under) { under.bring_to_front(); }},
+        {"the wheel's group is masked", true,
+         [](Node& screen, Node& group, Node&) { group.set_mask(screen.add("window", {}, square(600))); }},
+        {"much of what lies beneath goes", true, [](Node&, Node&, Node& under) { under.hide(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
         Node& screen = root.add("screen");
-        if (cloth)
+        if (test.cloth)
             screen.add("cloth", {}, square(600, Qt::darkGreen, true));
-        screen.add("under", {200, 200}, square(200, Qt::blue));
-        // Within the square that the wheel repaints, but beside its spokes.
+        Node& under = screen.add("under", {200, 200}, square(200, Qt::blue));
+        // Within the square that the wheel repaints: one beside its spokes, one where they pass.
         Node& light = screen.add("light", {126, 126}, square(16, Qt::yellow));
-        Node& other = screen.add("other", {458, 126}, square(16, Qt::red));
-        Node& wheel = screen.add("wheel", {300, 300}, Art{centred(360, 360), draw_spokes});
+        Node& other = screen.add("other", {380, 294}, square(12, Qt::red));
+        Node& group = screen.add("group");
+        Node& wheel = group.add("wheel", {300, 300}, Art{centred(360, 360), draw_spokes});
+        screen.add("over", {440, 440}, square(30, Qt::magenta));
         for (int frame = 1; frame <= 24; ++frame) {
             wheel.set_rotation(7.0 * frame);
             if (frame % 3 == 0) {
                 light.set_opacity(light.opacity() == 1 ? 0.3 : 1);
                 other.set_opacity(other.opacity() == 1 ? 0.5 : 1);
             }
+            if (frame == 10 && test.change)
+                test.change(screen, group, under);
             const QImage patched = stage.render(full).image.copy();
-            if (frame % 8 != 0)
+            if (frame % 4 != 0)
+                continue;
+            screen.hide();
+            stage.render(full);
+            screen.show();
+            ASSERT_LE(largest_difference(patched, stage.render(full).image), 3) << "frame " << frame;
+        }
+        root.remove(screen);
+    }
+}
+
+TEST_F(Painting, AWheelMovedInTheOrderOrMaskedKeepsNoStaleBackdrop)
+{
+    const auto spokes = [](double side, QColor colour) {
+        return Art{centred(side, side), [side, colour](QPainter& painter) {
+                       painter.setPen(QPen(colour, 10));
+                       for (int spoke = 0; spoke < 6; ++spoke)
+                           painter.drawLine(QLineF::fromPolar(side / 2 - 10, spoke * 60));
+                   }};
+    };
+    // Each turns a small wheel beside a big one, and at frame 6 changes where the small one stands.
+    const std::function<void(Node & screen, Node & group, Node & small)> changes[] = {
+        [](Node& screen, Node&, Node& small) { small.move_into(screen.add("later")); },
+        [](Node& screen, Node& group, Node&) {
+            group.set_mask(screen.add("holder", {200, 200}).add("mask", {}, square(160)));
+        },
+    };
+    for (const auto& change : changes) {
+        Node& screen = root.add("screen");
+        screen.add("cloth", {}, square(1000, Qt::darkGreen, true));
+        Node& group = screen.add("group");
+        Node& small = group.add("small", {280, 280}, spokes(160, Qt::white));
+        screen.add("still", {600, 150}, square(40, Qt::yellow));
+        Node& big = screen.add("big", {450, 350}, spokes(520, Qt::red));
+        for (int frame = 1; frame <= 9; ++frame) {
+            small.set_rotation(7.0 * frame);
+            big.set_rotation(-5.0 * frame);
+            if (frame == 6)
+                change(screen, group, small);
+            const QImage patched = stage.render(full).image.copy();
+            if (frame != 6 && frame != 9)
                 continue;
             screen.hide();
             stage.render(full);
