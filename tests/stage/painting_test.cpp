@@ -21,6 +21,16 @@ int largest_difference(const QImage& a, const QImage& b)
     return largest;
 }
 
+/// How far the next frame, painted from the changes alone, lies from a full repaint of `screen`.
+int off_full_repaint(Stage& stage, Node& screen, QSize pixels)
+{
+    const QImage patched = stage.render(pixels).image.copy();
+    screen.hide();
+    stage.render(pixels);
+    screen.show();
+    return largest_difference(patched, stage.render(pixels).image);
+}
+
 TEST_F(Painting, OnlyWhatChangedIsPaintedAndEachPictureIsDrawnOnce)
 {
     int drawn = 0;
@@ -154,13 +164,11 @@ TEST_F(Painting, WhatIsKeptBeneathAMovingPictureChangesWithIt)
         default:
             break;
         }
-        const QImage patched = stage.render(pixels).image.copy();
-        if (step % 6 != 5)
+        if (step % 6 != 5) {
+            stage.render(pixels);
             continue;
-        screen.hide();
-        stage.render(pixels);
-        screen.show();
-        ASSERT_LE(largest_difference(patched, stage.render(pixels).image), 40) << "step " << step;
+        }
+        ASSERT_LE(off_full_repaint(stage, screen, pixels), 40) << "step " << step;
     }
 }
 
@@ -291,13 +299,11 @@ TEST_F(Painting, ChangesBeneathATurningWheelLeaveWhatAFullRepaintWould)
             }
             if (frame == 10 && test.change)
                 test.change(screen, group, under);
-            const QImage patched = stage.render(full).image.copy();
-            if (frame % 4 != 0)
+            if (frame % 4 != 0) {
+                stage.render(full);
                 continue;
-            screen.hide();
-            stage.render(full);
-            screen.show();
-            ASSERT_LE(largest_difference(patched, stage.render(full).image), 3) << "frame " << frame;
+            }
+            ASSERT_LE(off_full_repaint(stage, screen, full), 3) << "frame " << frame;
         }
         root.remove(screen);
     }
@@ -331,13 +337,11 @@ TEST_F(Painting, AWheelMovedInTheOrderOrMaskedKeepsNoStaleBackdrop)
             big.set_rotation(-5.0 * frame);
             if (frame == 6)
                 change(screen, group, small);
-            const QImage patched = stage.render(full).image.copy();
-            if (frame != 6 && frame != 9)
+            if (frame != 6 && frame != 9) {
+                stage.render(full);
                 continue;
-            screen.hide();
-            stage.render(full);
-            screen.show();
-            ASSERT_LE(largest_difference(patched, stage.render(full).image), 3) << "frame " << frame;
+            }
+            ASSERT_LE(off_full_repaint(stage, screen, full), 3) << "frame " << frame;
         }
         root.remove(screen);
     }
