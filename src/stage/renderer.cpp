@@ -420,21 +420,24 @@ bool Renderer::repair(Backdrop& backdrop)
     const std::vector<QRect> rects = std::exchange(backdrop.to_repair, {});
     QPainter painter(&backdrop.pixels);
     painter.setWindow(backdrop.rect);
-    bool whole = true;
-    for (auto rect = rects.begin(); rect != rects.end() && whole; ++rect) {
-        // The rect before left its clip behind.
-        painter.setClipping(false);
-        painter.setOpacity(1);
-        cover_ = last_cover(root_, *rect);
-        if (!cover_)
-            painter.fillRect(*rect, Qt::black);
-        halt_at_ = backdrop.stop.get();
-        paint(painter, root_, {*rect});
-        // As when it was first painted: without the stop, or with the cover still to come, it is wrong.
-        whole &= std::exchange(halted_, false) && !cover_;
-        halt_at_ = nullptr;
-        cover_ = nullptr;
-    }
+    return std::ranges::all_of(
+        rects, [&](const QRect& rect) { return paint_beneath(painter, rect, backdrop.stop.get()); });
+}
+
+bool Renderer::paint_beneath(QPainter& painter, const QRect& rect, const Node* stop)
+{
+    // A rect painted before left its clip behind.
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    cover_ = last_cover(root_, rect);
+    if (!cover_)
+        painter.fillRect(rect, Qt::black);
+    halt_at_ = stop;
+    paint(painter, root_, {rect});
+    // Had the stop not come, or the cover not, the pixels would hold too much or too little.
+    const bool whole = std::exchange(halted_, false) && !cover_;
+    halt_at_ = nullptr;
+    cover_ = nullptr;
     return whole;
 }
 
@@ -527,18 +530,11 @@ void Renderer::paint_backdrop_apart()
     QImage pixels = backdrop_pixels(backdrop_rect_.size());
     QPainter painter(&pixels);
     painter.setWindow(backdrop_rect_);
-    cover_ = last_cover(root_, backdrop_rect_);
-    if (!cover_)
-        painter.fillRect(backdrop_rect_, Qt::black);
-    halt_at_ = backdrop_stop_;
-    paint(painter, root_, {backdrop_rect_});
+    const bool whole = paint_beneath(painter, backdrop_rect_, backdrop_stop_);
     painter.end();
-    halt_at_ = nullptr;
-    // Had the stop not come, or the cover not, the pixels would hold too much or too little.
-    if (std::exchange(halted_, false) && !cover_)
+    if (whole)
         keep_backdrop(std::move(pixels));
     backdrop_stop_ = nullptr;
-    cover_ = nullptr;
 }
 
 void Renderer::repaint(QPainter& painter, const QRect& rect)

@@ -57,6 +57,8 @@ private:
     void forget_spoilt_backdrops();
     void repair_backdrops();
     bool repair(Backdrop& backdrop);
+    /// Paints all before `stop` within `rect`; false if that is not all the pixels there hold.
+    bool paint_beneath(QPainter& painter, const QRect& rect, const Node* stop);
     void split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const;
     const Backdrop* backdrop_for(const QRect& rect);
     void plan_backdrop(const QRect& rect, const Backdrop* kept);
