@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/coupon_roulette/round/hold_repeat.h"
-#include "games/coupon_roulette/round/take_count_up.h"
-#include "games/coupon_roulette/round/take_coupon_flow.h"
 #include "games/coupon_roulette/view/table_view.h"
+#include "games/coupon_round/hold_repeat.h"
+#include "games/coupon_round/take_count_up.h"
+#include "games/coupon_round/take_coupon_flow.h"
 #include "games/stakes.h"
 
 namespace quelmarin::games::roulette {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/boards/board.h"
+#include "games/roulette_boards/board.h"
 
 namespace quelmarin::games::roulette {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/round/coupon_controls.h"
+#include "games/coupon_round/coupon_controls.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/round/round_countdown.h"
+#include "games/coupon_round/round_countdown.h"
 #include "games/draw/betting.h"
 #include "games/draw/draw_ticket_api.h"
 

@@ -1,7 +1,7 @@
 #include "games/live_roulette/live_roulette_game.h"
 
-#include "games/live_roulette/exchange/port_init.h"
 #include "games/live_roulette/round_messages.h"
+#include "games/socket_round/port_init.h"
 #include "net/numbers.h"
 #include "session/sound_bank.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/live_roulette/exchange/betting_readiness.h"
-#include "games/live_roulette/exchange/live_round_socket.h"
 #include "games/live_roulette/roulette_screen.h"
 #include "games/live_roulette/view/round_view.h"
+#include "games/socket_round/betting_readiness.h"
+#include "games/socket_round/live_round_socket.h"
 
 namespace quelmarin::games::live_roulette {
 

@@ -1,8 +1,8 @@
 #include "games/live_roulette/modules.h"
 
-#include "games/coupon_roulette/boards/betting_layout.h"
 #include "games/live_roulette/live_roulette_game.h"
 #include "games/live_roulette/roulette_spin_game.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "ui/indicators.h"
 #include "ui/paint.h"
 #include "ui/roulette_wheel.h"

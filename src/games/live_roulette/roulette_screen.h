@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/failure.h"
 #include "games/live_roulette/betting_table.h"
-#include "games/live_roulette/exchange/failure.h"
 #include "games/live_roulette/wheel_ball_animation.h"
 
 namespace quelmarin::games::live_roulette {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/live_roulette/exchange/instant_spin_flow.h"
+#include "games/instant_spin/instant_spin_flow.h"
 #include "games/live_roulette/roulette_screen.h"
 
 namespace quelmarin::games::live_roulette {

@@ -1,7 +1,7 @@
 #include "games/live_roulette/round_messages.h"
 
-#include "games/coupon_roulette/boards/board.h"
 #include "games/live_roulette/view/history_strip.h"
+#include "games/roulette_boards/board.h"
 
 #include <algorithm>
 #include <cmath>

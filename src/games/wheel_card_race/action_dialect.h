@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/live_roulette/exchange/live_round_socket.h"
+#include "games/socket_round/live_round_socket.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/live_roulette/exchange/betting_readiness.h"
-#include "games/live_roulette/exchange/port_init.h"
+#include "games/socket_round/betting_readiness.h"
+#include "games/socket_round/port_init.h"
 #include "games/stakes.h"
 #include "games/wheel_card_race/action_dialect.h"
 

@@ -1,5 +1,5 @@
-#include "games/coupon_roulette/boards/board.h"
 #include "games/live_roulette/rules/racetrack.h"
+#include "games/roulette_boards/board.h"
 #include "tables.h"
 
 namespace quelmarin::games::live_roulette {

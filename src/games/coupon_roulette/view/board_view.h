@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/boards/betting_layout.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "stage/tweens.h"
 #include "ui/chips.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/coupon_roulette/round/coupon_controls.h"
 #include "games/coupon_roulette/view/board_view.h"
 #include "games/coupon_roulette/view/wheel_view.h"
+#include "games/coupon_round/coupon_controls.h"
 #include "ui/effects.h"
 #include "ui/indicators.h"
 

@@ -1,6 +1,6 @@
 #include "games/coupon_roulette/view/wheel_view.h"
 
-#include "games/coupon_roulette/boards/betting_layout.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "stage/tweens.h"
 #include "ui/paint.h"
 

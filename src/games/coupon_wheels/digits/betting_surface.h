@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/coupon_roulette/round/hold_repeat.h"
-#include "games/coupon_roulette/round/take_coupon_flow.h"
+#include "games/coupon_round/hold_repeat.h"
+#include "games/coupon_round/take_coupon_flow.h"
 #include "games/coupon_wheels/digits/digit_view.h"
 #include "games/stakes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/round/take_count_up.h"
+#include "games/coupon_round/take_count_up.h"
 #include "games/coupon_wheels/digits/betting_surface.h"
 
 namespace quelmarin::games::coupon_wheels::digits {

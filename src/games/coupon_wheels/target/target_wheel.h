@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/coupon_roulette/round/hold_repeat.h"
-#include "games/coupon_roulette/round/take_count_up.h"
-#include "games/coupon_roulette/round/take_coupon_flow.h"
+#include "games/coupon_round/hold_repeat.h"
+#include "games/coupon_round/take_count_up.h"
+#include "games/coupon_round/take_coupon_flow.h"
 #include "games/coupon_wheels/target/target_view.h"
 #include "games/stakes.h"
 

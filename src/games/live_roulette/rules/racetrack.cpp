@@ -1,6 +1,6 @@
 #include "games/live_roulette/rules/racetrack.h"
 
-#include "games/coupon_roulette/boards/board.h"
+#include "games/roulette_boards/board.h"
 
 namespace quelmarin::games::live_roulette {
 

@@ -1,8 +1,8 @@
 #include "games/live_roulette/view/board_view.h"
 
-#include "games/coupon_roulette/boards/betting_layout.h"
 #include "games/live_roulette/rules/racetrack.h"
 #include "games/live_roulette/view/racetrack_view.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "ui/chips.h"
 #include "ui/paint.h"
 

@@ -1,6 +1,6 @@
 #include "games/live_roulette/view/history_strip.h"
 
-#include "games/coupon_roulette/boards/betting_layout.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "net/numbers.h"
 #include "ui/indicators.h"
 #include "ui/paint.h"

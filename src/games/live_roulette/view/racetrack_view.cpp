@@ -1,7 +1,7 @@
 #include "games/live_roulette/view/racetrack_view.h"
 
-#include "games/coupon_roulette/boards/betting_layout.h"
 #include "games/live_roulette/rules/racetrack.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "ui/paint.h"
 
 namespace quelmarin::games::live_roulette {

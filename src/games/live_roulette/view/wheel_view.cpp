@@ -1,6 +1,6 @@
 #include "games/live_roulette/view/wheel_view.h"
 
-#include "games/coupon_roulette/boards/betting_layout.h"
+#include "games/roulette_boards/betting_layout.h"
 #include "ui/paint.h"
 #include "ui/roulette_wheel.h"
 

@@ -1,6 +1,6 @@
 #include "games/wheel_card_race/double_chance/double_chance_game.h"
 
-#include "games/live_roulette/exchange/port_init.h"
+#include "games/socket_round/port_init.h"
 #include "games/wheel_card_race/double_chance/double_chance.h"
 #include "games/wheel_card_race/double_chance/view/looks.h"
 #include "net/numbers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/live_roulette/exchange/betting_readiness.h"
-#include "games/live_roulette/exchange/failure.h"
-#include "games/live_roulette/exchange/live_round_socket.h"
+#include "games/failure.h"
+#include "games/socket_round/betting_readiness.h"
+#include "games/socket_round/live_round_socket.h"
 #include "games/wheel_card_race/double_chance/betting.h"
 #include "games/wheel_card_race/double_chance/messages.h"
 #include "games/wheel_card_race/double_chance/wheel_spin.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/live_roulette/exchange/instant_spin_flow.h"
+#include "games/instant_spin/instant_spin_flow.h"
 #include "games/wheel_card_race/spin_table/spin_table.h"
 #include "games/wheel_card_race/spin_to_win/spin_to_win_view.h"
 

@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/round/take_count_up.h"
+#include "games/coupon_round/take_count_up.h"
 
 #include "net/numbers.h"
 

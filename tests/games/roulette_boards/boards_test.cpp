@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/boards/betting_layout.h"
+#include "games/roulette_boards/betting_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/boards/board.h"
+#include "games/roulette_boards/board.h"
 
 #include <algorithm>
 #include <array>

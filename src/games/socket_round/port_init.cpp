@@ -1,4 +1,4 @@
-#include "games/live_roulette/exchange/port_init.h"
+#include "games/socket_round/port_init.h"
 
 namespace quelmarin::games {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/live_roulette/exchange/failure.h"
+#include "games/failure.h"
 #include "session/visit.h"
 
 #include <span>

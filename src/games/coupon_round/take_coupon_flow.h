@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/round/round_countdown.h"
+#include "games/coupon_round/round_countdown.h"
 #include "session/game_entry.h"
 #include "stage/lifetime.h"
 

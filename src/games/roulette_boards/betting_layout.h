@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/coupon_roulette/boards/layout_geometry.h"
+#include "games/roulette_boards/layout_geometry.h"
 #include "stage/clip.h"
 #include "ui/segments.h"
 

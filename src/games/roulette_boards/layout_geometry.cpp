@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/boards/layout_geometry.h"
+#include "games/roulette_boards/layout_geometry.h"
 
 #include <algorithm>
 #include <array>

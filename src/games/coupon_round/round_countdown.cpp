@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/round/round_countdown.h"
+#include "games/coupon_round/round_countdown.h"
 
 namespace quelmarin::games {
 

@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/round/coupon_controls.h"
+#include "games/coupon_round/coupon_controls.h"
 
 #include "net/numbers.h"
 

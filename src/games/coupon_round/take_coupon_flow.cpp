@@ -1,4 +1,4 @@
-#include "games/coupon_roulette/round/take_coupon_flow.h"
+#include "games/coupon_round/take_coupon_flow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "games/live_roulette/exchange/instant_spin_flow.h"
+#include "games/instant_spin/instant_spin_flow.h"
 
 namespace quelmarin::games {
 

@@ -1,4 +1,4 @@
-#include "games/live_roulette/exchange/live_round_socket.h"
+#include "games/socket_round/live_round_socket.h"
 
 #include <algorithm>
 
