@@ -62,7 +62,8 @@ void LiveRouletteGame::join_round(const net::Json& message)
     remTime_ = edition_.round_length - timeFix_;
     phase_.heard();
     if (remTime_ > 0) {
-        start_countdown(false);
+        phase_.counting_down(false);
+        start_countdown();
         if (join->result)
             winNo_ = join->result;
     } else {
@@ -87,7 +88,7 @@ void LiveRouletteGame::start_round(const net::Json& message)
     round_view_.removeMsg();
     wheel_.removeMovingCoins_fn();
     check_enable();
-    start_countdown(true);
+    start_countdown();
     replace_history(message);
 }
 
@@ -131,11 +132,8 @@ void LiveRouletteGame::end_overtaken_round()
         record_round_.reset();
 }
 
-void LiveRouletteGame::start_countdown(bool new_round)
+void LiveRouletteGame::start_countdown()
 {
-    // A new round's message has counted its round in already, before its readiness check.
-    if (!new_round)
-        phase_.counting_down(false);
     timer_.start_counted(
         1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
     round_view_.show_time(edition_.round_length);

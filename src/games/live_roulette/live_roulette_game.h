@@ -24,7 +24,7 @@ private:
     // The round
     void check_enable();
     void end_overtaken_round();
-    void start_countdown(bool new_round);
+    void start_countdown();
     void displayTimer_fn();
     void sendValues();
     void timerComplete_fn();
