@@ -54,7 +54,11 @@ ActionRound::Handlers AndarBaharGame::round_handlers()
             .on_balance = [this] { take_balance(); },
             .open_betting = [this] { open_betting(); },
             .on_tick = [this](int seconds_left) { display_timer_fn(seconds_left); },
-            .close_unsent = [this] { betting_.remove_betting_fn(); },
+            .close_unsent =
+                [this] {
+                    betting_.remove_betting_fn();
+                    view_.status_txt.set_text("No bet in this round");
+                },
             .on_time_up = [this] { complete_timer_fn(); },
             .closing = [this] { closing(); }};
 }

@@ -51,7 +51,12 @@ ActionRound::Handlers HorseRaceGame::round_handlers()
             .on_balance = [this] { view_.show_credit(sfs_global_.player_credit); },
             .open_betting = [this] { enableEvents_fn(); },
             .on_tick = [this](int seconds_left) { displayTimer_fn(seconds_left); },
-            .close_unsent = [this] { table_.close(); },
+            .close_unsent =
+                [this] {
+                    table_.close();
+                    if (sfs_global_.total_bet > 0)
+                        view_.state_txt.set_text("No bet in this race");
+                },
             .on_time_up = [this] { completeTimer_fn(); },
             .closing = [this] { closing(); }};
 }

@@ -78,7 +78,11 @@ ActionRound::Handlers SpinTimerGame::round_handlers()
             .on_balance = [this] { show_balance(); },
             .open_betting = [this] { enableEvents_fn(); },
             .on_tick = [this](int seconds_left) { displayTimer_fn(seconds_left); },
-            .close_unsent = [this] { close_table(); },
+            .close_unsent =
+                [this] {
+                    close_table();
+                    show_status("No more bets");
+                },
             .on_time_up = [this] { completeTimer_fn(); },
             .closing = [this] { closing(); }};
 }
