@@ -94,8 +94,11 @@ void LiveRouletteGame::start_round(const net::Json& message)
 
 void LiveRouletteGame::store_result(const net::Json& message)
 {
+    // A round has one result: a copy of it, also one that comes once the countdown has ended and the
+    // round has been spun or refunded, would be listed again.
     const auto roll = Roll::read(message);
-    if (!roll)
+    const RoundPhase::Phase phase = phase_.phase();
+    if (!roll || winNo_ || phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result)
         return;
     winNo_ = roll->result;
     if (roll->total_bet > 0)

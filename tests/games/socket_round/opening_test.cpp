@@ -69,7 +69,7 @@ Game live_roulette(const char* code, int length)
                     {{"time_left", length - seconds_left}, {"roll_no", -1}, {"history", QJsonArray{}}});
             },
         .new_round = said("messsage", "start_timer", {{"history", QJsonArray{}}}),
-        .result = said("messsage", "roll_no", {{"numb", 2}, {"total_bet", 0}, {"win_amount", 0}}),
+        .result = said("messsage", "roll_no", {{"numb", 2}, {"total_bet", 4}, {"win_amount", 0}}),
         .stake = [](Rig& rig, int position) { tap(rig, places[position]); },
         .stake_text =
             [](Rig& rig, int position) {
@@ -148,7 +148,7 @@ Game andar_bahar()
         .new_round = said("message", "Start_game", histories),
         // The five of dice, matched on the bahar side by the third card.
         .result = json(R"({"message": "win_values", "winning_card_no": 18, "winning_side": "bahar",
-                           "distributing_cards": [12, 40, 44], "total_bet": 0, "win_amount": 0})"),
+                           "distributing_cards": [12, 40, 44], "total_bet": 10, "win_amount": 0})"),
         .stake = [](Rig& rig, int position) { tap(rig, places[position]); },
         .stake_text = [](Rig& rig, int position) { return rig.text(QString(places[position]) + ".bet_txt"); },
         .betting = [](Rig& rig) { return rig.frame("Btn_Info") == 2; },
@@ -271,6 +271,35 @@ TEST(SocketRound, EveryRoundOpensBettingAfterOneThatHadNoCloseOfBets)
         EXPECT_EQ(record[1], 0) << "a stake of the round before goes out";
         EXPECT_GT(record[2], 0);
         EXPECT_EQ(record[0], record[2]);
+    }
+}
+
+TEST(SocketRound, ADoubledResultIsTakenOnce)
+{
+    for (const Game& game : {live_roulette("G-15", 60), live_roulette("G-16", 40), spin_timer(), horse_race(),
+                             andar_bahar(), double_chance()}) {
+        SCOPED_TRACE(game.code);
+        Rig rig;
+        rig.enter_game(game.code, {{"balance", 1000}, {"play_count", 7}});
+        rig.accept();
+        rig.wait_until([&] { return rig.pending("port_init"); });
+        answer_balance(rig);
+        rig.sent();
+        rig.push(game.join(30));
+        ASSERT_TRUE(game.betting(rig));
+        game.stake(rig, 0);
+        game.record(rig);
+
+        rig.push(game.result);
+        rig.push(game.result);
+        rig.wait_for_request("port_init", 1min);
+        EXPECT_EQ(rig.client().record().game_summary.size(), 1u);
+        for (const char* overlay : {"network_error", "hrse_network_error", "ab_network_error",
+                                    "dbl_network_error", "roulette_networkerror"})
+            EXPECT_FALSE(rig.has(overlay) && rig.visible(overlay)) << overlay;
+        // A copy that comes once the round is over changes nothing either.
+        rig.push(game.result);
+        EXPECT_EQ(rig.client().record().game_summary.size(), 1u);
     }
 }
 

@@ -118,8 +118,10 @@ void DoubleChanceGame::start_round(const net::Json& message)
 
 void DoubleChanceGame::take_result(const net::Json& message)
 {
+    // A round has one result. A copy, also one that comes once the result has been shown, would be
+    // listed again, or spun in the next round.
     const auto result = Result::read(message);
-    if (!result)
+    if (!result || result_ || phase_.phase() == RoundPhase::Phase::result)
         return;
     result_ = result;
     sfs_global_.win_amount = result->winamount;
@@ -214,6 +216,7 @@ void DoubleChanceGame::displayTimerComplete_fn()
         betting_.disableListeners_fn();
         betting_.clearAll_fn();
     }
+    spun_round_ = phase_.round();
     view_.time.show_time(0);
     view_.panel.add_bet_history(betting_.stakes());
     view_.panel.reset_middle();
@@ -277,6 +280,7 @@ void DoubleChanceGame::inner_rotation_OnComplete(const Result& result)
     if (stakes_played)
         sfs_global_.total_bet = 0;
     result_.reset();
+    phase_.result_shown(spun_round_);
 
     view_.panel.show_result(result.digits, result.bonus);
     if (result.winamount > 0) {

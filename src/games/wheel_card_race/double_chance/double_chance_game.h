@@ -52,6 +52,8 @@ private:
     std::optional<Digits> last_digits_;
     /// From its arrival until it is shown.
     std::optional<Result> result_;
+    /// Whose countdown ended last.
+    int spun_round_ = 0;
     bool stopped_ = false;
 
     TableView view_;

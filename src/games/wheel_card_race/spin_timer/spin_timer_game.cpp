@@ -121,7 +121,8 @@ void SpinTimerGame::show_round(const action_dialect::Histories& histories)
 
 void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
 {
-    if (!gamestarted_)
+    // A round has one result. A copy would be listed again and throw the running-down wheel back.
+    if (!gamestarted_ || result_)
         return;
     result_ = result;
     sfs_global_.win_amount = result.win_amount;
