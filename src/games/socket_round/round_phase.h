@@ -3,7 +3,6 @@
 #include "session/global.h"
 
 #include <limits>
-#include <optional>
 
 namespace quelmarin::games {
 
@@ -12,10 +11,12 @@ namespace quelmarin::games {
 /// of it is left. Nothing else touches the two flags of the session record that say which are in, but
 /// `port_init`, which sets the balance's.
 ///
-///     waiting --open--> betting --close of bets--> closed --countdown's end--> in play --> result
-///        \___________________________________________countdown's end_____/^
+///     waiting --opened--> betting --close of bets--> closed --countdown's end--> in play --shown--> result
+///        |                   |                                                   ^
+///        +-------------------+------ countdown's end, with no close of bets -----+
 ///
-/// A new round's message leads back to waiting from anywhere but betting.
+/// A new round's message leads back to waiting from anywhere but betting, where it only restarts the
+/// countdown.
 class RoundPhase {
 public:
     enum class Phase {
