@@ -15,8 +15,8 @@ namespace quelmarin::games {
 ///        |                   |                                                   ^
 ///        +-------------------+------ countdown's end, with no close of bets -----+
 ///
-/// A new round's message leads back to waiting from anywhere but betting, where it only restarts the
-/// countdown.
+/// Bets close from waiting too, in a round whose betting never opened. A new round's message leads
+/// back to waiting from anywhere but betting, where it only restarts the countdown.
 class RoundPhase {
 public:
     enum class Phase {
