@@ -118,17 +118,14 @@ void DoubleChanceGame::start_round(const net::Json& message)
 
 void DoubleChanceGame::take_result(const net::Json& message)
 {
-    // A round has one result. A copy, also one that comes once the result has been shown, would be
-    // listed again, or spun in the next round.
+    // The newest result before the spin is the one spun. A copy that comes during the spin, or once the
+    // result has been shown, would be spun in the next round.
     const auto result = Result::read(message);
-    if (!result || result_ || phase_.phase() == RoundPhase::Phase::result)
+    if (!result || spin_.under_way() || phase_.phase() == RoundPhase::Phase::result)
         return;
     result_ = result;
     sfs_global_.win_amount = result->winamount;
     store_histories(message, sfs_global_);
-    if (sfs_global_.total_bet > 0)
-        sfs_global_.game_summary.push_back(
-            {net::plain(sfs_global_.game_count), sfs_global_.total_bet, result->winamount});
     if (result_wait_.running()) {
         result_wait_.stop();
         wheelRotate_fn();
@@ -277,6 +274,10 @@ void DoubleChanceGame::inner_rotation_OnComplete(const Result& result)
     view_.totals.show_total_bet(sfs_global_.total_bet);
     // After a late join the next round's betting may be open by now, and these are its stakes.
     const bool stakes_played = !betting_.open();
+    // Listed once it is shown, so that a copy of the result is not listed again.
+    if (stakes_played && sfs_global_.total_bet > 0)
+        sfs_global_.game_summary.push_back(
+            {net::plain(sfs_global_.game_count), sfs_global_.total_bet, result.winamount});
     if (stakes_played)
         sfs_global_.total_bet = 0;
     result_.reset();
