@@ -19,8 +19,9 @@ constexpr auto waiting_prompt = "Wait for the next round";
 
 LiveRouletteGame::LiveRouletteGame(session::Visit& visit, const Edition& edition)
     : RouletteScreen(visit, edition), round_view_(view_, edition),
-      readiness_(sfs_global_, {.least = close_of_bets + 1, .most = edition.round_length}),
-      socket_(visit, hello_dialect), timer_(visit.clock), hstArray_(HistoryStrip::slot_count)
+      phase_(sfs_global_, {.least = close_of_bets + 1, .most = edition.round_length},
+             RoundPhase::Clearing::at_close),
+      socket_(visit, hello_dialect, phase_), timer_(visit.clock), hstArray_(HistoryStrip::slot_count)
 {
     // As the lobby showed it, until the first refresh.
     view_.player_credit_txt.set_text(net::two_decimals(sfs_global_.player_credit));
@@ -52,15 +53,16 @@ void LiveRouletteGame::socketOnConnect_fn()
 void LiveRouletteGame::join_round(const net::Json& message)
 {
     const auto join = Join::read(message);
-    if (!join || !readiness_.takes_join())
+    if (!join)
         return;
     if (edition_.round_length - join->seconds_gone > close_of_bets)
         end_overtaken_round();
     clear_win_line();
     timeFix_ = join->seconds_gone;
     remTime_ = edition_.round_length - timeFix_;
-    readiness_.round_received();
+    phase_.heard();
     if (remTime_ > 0) {
+        phase_.counting_down(false);
         start_countdown();
         if (join->result)
             winNo_ = join->result;
@@ -78,7 +80,8 @@ void LiveRouletteGame::start_round(const net::Json& message)
     end_overtaken_round();
     round_view_.refund.hide();
     show_home_and_refresh(true);
-    readiness_.round_received();
+    phase_.heard();
+    phase_.counting_down(true);
     timeFix_ = 0;
     remTime_ = edition_.round_length;
     table_.reset_coin_val();
@@ -91,8 +94,11 @@ void LiveRouletteGame::start_round(const net::Json& message)
 
 void LiveRouletteGame::store_result(const net::Json& message)
 {
+    // A round has one result: a copy of it, also one that comes once the countdown has ended and the
+    // round has been spun or refunded, would be listed again.
     const auto roll = Roll::read(message);
-    if (!roll)
+    const RoundPhase::Phase phase = phase_.phase();
+    if (!roll || winNo_ || phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result)
         return;
     winNo_ = roll->result;
     if (roll->total_bet > 0)
@@ -110,9 +116,9 @@ void LiveRouletteGame::replace_history(const net::Json& message)
 
 void LiveRouletteGame::check_enable()
 {
-    if (stakes_sent_ || !readiness_.may_open(remTime_))
+    if (record_round_ || !phase_.may_open(remTime_))
         return;
-    readiness_.opened();
+    phase_.opened();
     view_.Total_won_txt.clear();
     table_.addBetting_fn();
 }
@@ -121,17 +127,16 @@ void LiveRouletteGame::check_enable()
 /// server has already played would go out a second time.
 void LiveRouletteGame::end_overtaken_round()
 {
-    if (!stakes_sent_ || wheel_.spinning())
+    if (!record_round_ || wheel_.spinning())
         return;
     if (sfs_global_.total_bet > 0)
         timerComplete_fn();
     else
-        stakes_sent_ = false;
+        record_round_.reset();
 }
 
 void LiveRouletteGame::start_countdown()
 {
-    readiness_.counting_down();
     timer_.start_counted(
         1s, remTime_, [this] { displayTimer_fn(); }, [this] { timerComplete_fn(); });
     round_view_.show_time(edition_.round_length);
@@ -152,12 +157,13 @@ void LiveRouletteGame::displayTimer_fn()
 void LiveRouletteGame::sendValues()
 {
     clear_win_line();
-    readiness_.clear();
-    readiness_.closed();
+    phase_.close_bets();
     winNo_.reset();
     // Until the wheel has shown the round of the last record, the board holds stakes that the server
-    // has played. A round that began meanwhile, as a late join may tell it, has none of its own.
-    const bool board_played = std::exchange(stakes_sent_, true);
+    // has played. A round that began meanwhile has none of its own.
+    const bool board_played = record_round_.has_value();
+    if (!board_played)
+        record_round_ = phase_.round();
     const auto of_this_round = [board_played](std::vector<double> values) {
         if (board_played)
             std::ranges::fill(values, 0.0);
@@ -181,7 +187,9 @@ void LiveRouletteGame::sendValues()
 
 void LiveRouletteGame::timerComplete_fn()
 {
-    readiness_.countdown_ended();
+    // A countdown that began too late for its close of bets ends betting here, with nothing sent.
+    if (phase_.countdown_ended())
+        table_.removeBetting_fn();
     timer_.stop();
     round_view_.hide_time();
     if (!winNo_) {
@@ -192,17 +200,22 @@ void LiveRouletteGame::timerComplete_fn()
     // must not show the same number a second time.
     const int result = *std::exchange(winNo_, std::nullopt);
     table_.assignRebetValues_fn();
-    wheel_.rotateBall_fn(result, [this, result] { show_final_result(result); });
+    wheel_.rotateBall_fn(result,
+                         [this, result, round = phase_.round()] { show_final_result(result, round); });
     show_home_and_refresh(false);
 }
 
-void LiveRouletteGame::show_final_result(int result)
+void LiveRouletteGame::show_final_result(int result, int round)
 {
-    const bool played = std::exchange(stakes_sent_, false);
+    const bool played = record_round_ == round;
+    if (played)
+        record_round_.reset();
     const double win = played ? table_.return_on(result) : 0;
-    // Chips that were never sent belong to a round that began during the spin, and stay for that one.
-    if (played || sfs_global_.total_bet == 0)
+    // Chips of a round whose betting opened during the spin stay for that one. Any others are of this
+    // round, sent or not, and leave with its result.
+    if (played || !phase_.opened_after(round))
         table_.winCoins_fn(result);
+    phase_.result_shown(round);
 
     hstArray_.erase(hstArray_.begin());
     hstArray_.emplace_back(result);
@@ -215,7 +228,8 @@ void LiveRouletteGame::show_final_result(int result)
 
 void LiveRouletteGame::refund_round()
 {
-    stakes_sent_ = false;
+    record_round_.reset();
+    phase_.result_shown(phase_.round());
     round_view_.refund.show();
     table_.resetToZero_fn();
     view_.show_prompt(waiting_prompt);
@@ -234,7 +248,7 @@ void LiveRouletteGame::getServerValues_fn()
 void LiveRouletteGame::serverValuesComplete_fn()
 {
     // Chips that the server has not heard of stay taken off, or clearing them would make points.
-    if (!stakes_sent_)
+    if (!record_round_)
         sfs_global_.player_credit -= sfs_global_.total_bet;
     view_.show_credit(sfs_global_.player_credit);
     view_.hand_id.set_text(round_id(edition_.game_code));
@@ -257,7 +271,7 @@ void LiveRouletteGame::refresh_Complete_fn(const net::Reply& reply)
     }
     // Once the stakes are out, there is no telling whether this balance has paid for them.
     const auto balance = reply["balance"].number();
-    if (!balance || stakes_sent_)
+    if (!balance || record_round_)
         return;
     sfs_global_.player_credit = *balance - sfs_global_.total_bet;
     view_.show_credit(sfs_global_.player_credit);
@@ -292,8 +306,7 @@ void LiveRouletteGame::stop_playing()
     socket_.close();
     timer_.stop();
     // A balance that is still on its way must not open betting under an overlay.
-    readiness_.clear();
-    readiness_.closed();
+    phase_.stop();
 }
 
 } // namespace quelmarin::games::live_roulette

@@ -2,7 +2,6 @@
 
 #include "games/live_roulette/roulette_screen.h"
 #include "games/live_roulette/view/round_view.h"
-#include "games/socket_round/betting_readiness.h"
 #include "games/socket_round/live_round_socket.h"
 
 namespace quelmarin::games::live_roulette {
@@ -29,7 +28,7 @@ private:
     void displayTimer_fn();
     void sendValues();
     void timerComplete_fn();
-    void show_final_result(int result);
+    void show_final_result(int result, int round);
     void refund_round();
 
     // The balance
@@ -45,16 +44,16 @@ private:
     void stop_playing() override;
 
     RoundView round_view_;
-    BettingReadiness readiness_;
+    RoundPhase phase_;
     LiveRoundSocket socket_;
     stage::Timer timer_;
     int timeFix_ = 0; ///< Seconds of the round that were gone when the countdown started.
     int remTime_ = 0;
     std::optional<int> winNo_;
     net::History hstArray_;
-    /// The record has gone out, and its round is not over. Only its stakes can win, and they must
-    /// neither change nor go out again.
-    bool stakes_sent_ = false;
+    /// The round whose record has gone out, until its result or refund. Only its stakes can win, and
+    /// they must neither change nor go out again.
+    std::optional<int> record_round_;
 };
 
 } // namespace quelmarin::games::live_roulette

@@ -4,15 +4,18 @@
 
 namespace quelmarin::games {
 
-LiveRoundSocket::LiveRoundSocket(session::Visit& visit, Dialect dialect)
-    : sfs_global_(visit.sfs_global), dialect_(dialect), socket_(visit.clock, visit.ports.tcp)
+LiveRoundSocket::LiveRoundSocket(session::Visit& visit, Dialect dialect, const RoundPhase& phase)
+    : sfs_global_(visit.sfs_global), dialect_(dialect), phase_(phase), socket_(visit.clock, visit.ports.tcp)
 {
 }
 
 void LiveRoundSocket::open(double port, Handlers handlers)
 {
-    const auto dispatch = [key = dialect_.server_key, routes = handlers.routes](const net::Json& message) {
-        const auto route = std::ranges::find(routes, message[key].raw().toString(), &Route::name);
+    const auto dispatch = [this, routes = handlers.routes](const net::Json& message) {
+        const QString name = message[dialect_.server_key].raw().toString();
+        if (name == dialect_.join && !phase_.takes_join())
+            return;
+        const auto route = std::ranges::find(routes, name, &Route::name);
         if (route != routes.end())
             route->handle(message);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/socket_round/round_phase.h"
 #include "net/text_socket.h"
 #include "session/visit.h"
 
@@ -9,13 +10,17 @@ namespace quelmarin::games {
 struct Dialect {
     const char* client_key;
     const char* server_key;
+    /// The greeting, and the server's answer to it.
+    const char* join;
 };
 
 /// The servers do spell it with three s.
-inline constexpr Dialect hello_dialect{.client_key = "hello", .server_key = "messsage"};
+inline constexpr Dialect hello_dialect{
+    .client_key = "hello", .server_key = "messsage", .join = "initial_start"};
 
 /// A game's one connection to the game-socket server. It never reconnects, and once it is closed, by
-/// either side, it reports nothing more.
+/// either side, it reports nothing more. The answer to the greeting reaches the game only while the
+/// round's phase takes it (`RoundPhase::takes_join`).
 class LiveRoundSocket {
 public:
     struct Route {
@@ -31,7 +36,7 @@ public:
         stage::Action on_lost;
     };
 
-    LiveRoundSocket(session::Visit& visit, Dialect dialect);
+    LiveRoundSocket(session::Visit& visit, Dialect dialect, const RoundPhase& phase);
 
     /// Connects to the configured host.
     void open(double port, Handlers handlers);
@@ -44,6 +49,7 @@ public:
 private:
     const session::global& sfs_global_;
     Dialect dialect_;
+    const RoundPhase& phase_;
     net::TextSocket socket_;
 };
 

@@ -7,7 +7,7 @@
 /// The messages of the spin timer and the horse race, which speak the race set, and of andar bahar.
 namespace quelmarin::games::wheel_card_race::action_dialect {
 
-inline constexpr Dialect dialect{.client_key = "action", .server_key = "message"};
+inline constexpr Dialect dialect{.client_key = "action", .server_key = "message", .join = "Initial_start"};
 
 // From the client
 
@@ -65,8 +65,7 @@ struct DealResult {
 
 template <class Message>
 using On = std::function<void(const Message&)>;
-/// The greeting, and the server's answer to it.
-inline constexpr auto join_message = "Initial_start";
+inline constexpr auto join_message = dialect.join;
 
 using Routes = std::vector<LiveRoundSocket::Route>;
 

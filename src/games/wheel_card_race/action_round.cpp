@@ -6,20 +6,15 @@
 namespace quelmarin::games::wheel_card_race {
 
 ActionRound::ActionRound(session::Visit& visit, Game game, const Stakes& stakes)
-    : visit_(visit), game_(std::move(game)), stakes_(stakes), socket_(visit, action_dialect::dialect),
-      readiness_(visit.sfs_global, {.least = cut_off_mark + 1}), timer_(visit.clock), in_play_(stakes.size())
+    : visit_(visit), game_(std::move(game)), stakes_(stakes),
+      phase_(visit.sfs_global, {.least = cut_off_mark + 1}, game_.clearing),
+      socket_(visit, action_dialect::dialect, phase_), timer_(visit.clock), in_play_(stakes.size())
 {
 }
 
 void ActionRound::begin(Handlers handlers)
 {
     handlers_ = std::move(handlers);
-    for (LiveRoundSocket::Route& route : handlers_.routes)
-        if (route.name == action_dialect::join_message)
-            route.handle = [this, take = std::move(route.handle)](const net::Json& message) {
-                if (readiness_.takes_join())
-                    take(message);
-            };
     knows_stakes_in_play_ =
         visit_.clock.now() >= visit_.sfs_global.stakes_in_play_until[game_.balance.game_code];
     refresh_balance();
@@ -33,7 +28,7 @@ void ActionRound::refresh_balance()
 {
     const auto on_refreshed = [this] {
         // The server has not heard of the stakes on an open table yet, so its balance still holds them.
-        if (readiness_.open())
+        if (phase_.open())
             visit_.sfs_global.player_credit -= visit_.sfs_global.total_bet;
         handlers_.on_balance();
         open_betting_if_ready();
@@ -46,15 +41,15 @@ void ActionRound::end()
     socket_.close();
     timer_.stop();
     // A balance that comes late must not open betting.
-    readiness_.clear();
-    readiness_.closed();
+    phase_.stop();
 }
 
 void ActionRound::join(int time)
 {
-    readiness_.round_received();
+    phase_.heard();
     if (time <= 0)
         return;
+    phase_.counting_down(false);
     count_down(time);
     open_betting_if_ready();
 }
@@ -63,7 +58,8 @@ void ActionRound::start()
 {
     knows_stakes_in_play_ = true;
     std::ranges::fill(in_play_, 0);
-    readiness_.round_received();
+    phase_.heard();
+    phase_.counting_down(true);
     count_down(game_.length);
     open_betting_if_ready();
 }
@@ -71,7 +67,7 @@ void ActionRound::start()
 void ActionRound::close_bets(double least_total)
 {
     std::ranges::copy(stakes_.values(), in_play_.begin());
-    if (!readiness_.closed() || total_in_play() < least_total)
+    if (!phase_.close_bets() || total_in_play() < least_total)
         std::ranges::fill(in_play_, 0);
     knows_stakes_in_play_ = true;
     if (total_in_play() > 0)
@@ -87,20 +83,22 @@ double ActionRound::total_in_play() const
 void ActionRound::count_down(int seconds)
 {
     actual_time_ = seconds;
-    readiness_.counting_down();
     timer_.start_counted(
         1s, seconds, [this] { handlers_.on_tick(--actual_time_); },
         [this] {
-            readiness_.countdown_ended();
+            if (phase_.countdown_ended()) {
+                std::ranges::fill(in_play_, 0);
+                handlers_.close_unsent();
+            }
             handlers_.on_time_up();
         });
 }
 
 void ActionRound::open_betting_if_ready()
 {
-    if (!readiness_.may_open(actual_time_))
+    if (!phase_.may_open(actual_time_))
         return;
-    readiness_.opened();
+    phase_.opened();
     handlers_.open_betting();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/socket_round/betting_readiness.h"
 #include "games/socket_round/port_init.h"
 #include "games/stakes.h"
 #include "games/wheel_card_race/action_dialect.h"
@@ -8,8 +7,8 @@
 namespace quelmarin::games::wheel_card_race {
 
 /// What the games of the action dialect keep alike: the socket and its greeting, the balance refresh,
-/// the countdown, the moment at which betting opens, which stakes are in play, and where a failure leads.
-/// Which messages a game takes, and when it clears the readiness flags, is its own.
+/// the countdown, the round's phase, which stakes are in play, and where a failure leads. Which messages
+/// a game takes is its own.
 class ActionRound {
 public:
     static constexpr int cut_off_mark = 5;
@@ -20,6 +19,7 @@ public:
         int length = 0; ///< Of the countdown, in seconds.
         stage::Node& network_error;
         stage::Node& game_unavailable;
+        RoundPhase::Clearing clearing = RoundPhase::Clearing::at_close;
         /// When the balance request does not get through, the round goes on beneath the overlay.
         bool plays_on_without_balance = false;
     };
@@ -30,6 +30,9 @@ public:
         stage::Action on_balance;
         stage::Action open_betting;
         std::function<void(int seconds_left)> on_tick;
+        /// The countdown has run out with betting still open, for it began too late for a cut-off. The
+        /// table closes, and sends nothing.
+        stage::Action close_unsent;
         stage::Action on_time_up; ///< After the tick that shows 0.
         stage::Action closing;    ///< The game's teardown, which calls `end`.
     };
@@ -37,7 +40,7 @@ public:
     ActionRound(session::Visit& visit, Game game, const Stakes& stakes);
 
     /// Asks for the balance, then opens the socket. A late copy of "Initial_start" never reaches the
-    /// game (see `BettingReadiness::takes_join`).
+    /// game (see `RoundPhase::takes_join`).
     void begin(Handlers handlers);
     void refresh_balance();
     /// Closes the socket and stops the countdown.
@@ -62,7 +65,7 @@ public:
     bool knows_stakes_in_play() const { return knows_stakes_in_play_; }
 
     int seconds_left() const { return actual_time_; }
-    BettingReadiness& readiness() { return readiness_; }
+    RoundPhase& phase() { return phase_; }
     LiveRoundSocket& socket() { return socket_; }
 
 private:
@@ -75,8 +78,8 @@ private:
     Game game_;
     const Stakes& stakes_;
     Handlers handlers_;
+    RoundPhase phase_;
     LiveRoundSocket socket_;
-    BettingReadiness readiness_;
     stage::Timer timer_;
     int actual_time_ = 0;
     bool knows_stakes_in_play_ = true;

@@ -32,6 +32,7 @@ AndarBaharGame::AndarBaharGame(session::Visit& visit)
               .length = round_length,
               .network_error = view_.network_error,
               .game_unavailable = view_.game_unavailable,
+              .clearing = RoundPhase::Clearing::at_opening,
               .plays_on_without_balance = true},
              betting_.stakes()),
       count_up_(visit.clock)
@@ -53,6 +54,11 @@ ActionRound::Handlers AndarBaharGame::round_handlers()
             .on_balance = [this] { take_balance(); },
             .open_betting = [this] { open_betting(); },
             .on_tick = [this](int seconds_left) { display_timer_fn(seconds_left); },
+            .close_unsent =
+                [this] {
+                    betting_.remove_betting_fn();
+                    view_.status_txt.set_text("No bet in this round");
+                },
             .on_time_up = [this] { complete_timer_fn(); },
             .closing = [this] { closing(); }};
 }
@@ -135,7 +141,6 @@ void AndarBaharGame::open_betting()
     view_.status_txt.set_text("Place your bets");
     announce(view_.notices.placechips);
     sounds_.play(sfx_place_bets);
-    round_.readiness().clear();
 }
 
 void AndarBaharGame::display_timer_fn(int seconds_left)

@@ -27,9 +27,9 @@ session::GameModule game_module()
 DoubleChanceGame::DoubleChanceGame(session::Visit& visit)
     : visit_(visit), sfs_global_(visit.sfs_global), view_(visit.root, sfs_global_), sounds_(visit.sounds),
       betting_(sfs_global_, view_, sounds_, remainingTime_), spin_(visit, view_.panel),
-      readiness_(sfs_global_, {.least = cut_off_mark + 1}), socket_(visit, hello_dialect),
-      displayTimer_(visit.clock), result_wait_(visit.clock), winAnimationTimer_(visit.clock),
-      timer_display_(visit.clock)
+      phase_(sfs_global_, {.least = cut_off_mark + 1}, RoundPhase::Clearing::at_opening),
+      socket_(visit, hello_dialect, phase_), displayTimer_(visit.clock), result_wait_(visit.clock),
+      winAnimationTimer_(visit.clock), timer_display_(visit.clock)
 {
     sfs_global_.win_amount = 0;
     timer_display_.start_repeating(1s, [this] { view_.totals.show_date(visit_.ports.device.now()); });
@@ -107,28 +107,25 @@ void DoubleChanceGame::connectToSocket()
 
 void DoubleChanceGame::join_round(const net::Json& message)
 {
-    if (!readiness_.takes_join())
-        return;
     if (const auto time_left = read_time_left(message))
-        enter_round(message, *time_left, "Place Your Bets!");
+        enter_round(message, *time_left, false, "Place Your Bets!");
 }
 
 void DoubleChanceGame::start_round(const net::Json& message)
 {
-    enter_round(message, round_length, place_your_bets_text);
+    enter_round(message, round_length, true, place_your_bets_text);
 }
 
 void DoubleChanceGame::take_result(const net::Json& message)
 {
+    // The newest result before the spin is the one spun. A copy that comes during the spin, or once the
+    // result has been shown, would be spun in the next round.
     const auto result = Result::read(message);
-    if (!result)
+    if (!result || spin_.under_way() || phase_.phase() == RoundPhase::Phase::result)
         return;
     result_ = result;
     sfs_global_.win_amount = result->winamount;
     store_histories(message, sfs_global_);
-    if (sfs_global_.total_bet > 0)
-        sfs_global_.game_summary.push_back(
-            {net::plain(sfs_global_.game_count), sfs_global_.total_bet, result->winamount});
     if (result_wait_.running()) {
         result_wait_.stop();
         wheelRotate_fn();
@@ -144,13 +141,14 @@ void DoubleChanceGame::sendBettoServer_fn()
     betting_.assignRebet_fn();
 }
 
-void DoubleChanceGame::enter_round(const net::Json& message, int seconds, const QString& invitation)
+void DoubleChanceGame::enter_round(const net::Json& message, int seconds, bool new_round,
+                                   const QString& invitation)
 {
     displayTimer_.stop();
-    readiness_.round_received();
+    phase_.heard();
     if (seconds > 0) {
         remainingTime_ = seconds;
-        readiness_.counting_down();
+        phase_.counting_down(new_round);
         displayTimer_.start_counted(
             1s, seconds, [this] { displayTimer_fn(); }, [this] { displayTimerComplete_fn(); });
         open_betting_if_ready(invitation);
@@ -163,7 +161,7 @@ void DoubleChanceGame::enter_round(const net::Json& message, int seconds, const 
 
 void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
 {
-    if (stopped_ || !readiness_.may_open(remainingTime_))
+    if (stopped_ || !phase_.may_open(remainingTime_))
         return;
     view_.status_bar.announce(invitation);
     view_.info_line.mark_open();
@@ -174,8 +172,7 @@ void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
     view_.time.mark_open();
     result_.reset();
     sfs_global_.win_amount = 0;
-    readiness_.clear();
-    readiness_.opened();
+    phase_.opened();
     betting_.enableListeners_fn();
 }
 
@@ -200,11 +197,8 @@ void DoubleChanceGame::cut_off()
     view_.status_bar.announce("No More Bets");
     sounds_.play(no_more_bets);
 
-    // A balance that came while the board was open will not hold this round's win.
-    if (betting_.open())
-        readiness_.clear();
     // If betting never opened, whatever lies on the board has gone out before.
-    const bool staked_now = readiness_.closed() && sfs_global_.total_bet > 0;
+    const bool staked_now = phase_.close_bets() && sfs_global_.total_bet > 0;
     betting_.disableListeners_fn();
     if (!staked_now)
         betting_.clearAll_fn();
@@ -213,7 +207,13 @@ void DoubleChanceGame::cut_off()
 
 void DoubleChanceGame::displayTimerComplete_fn()
 {
-    readiness_.countdown_ended();
+    // A countdown too short for a cut-off ends betting here. Its stakes never went out, and the balance
+    // after the round is the server's, which never took them.
+    if (phase_.countdown_ended()) {
+        betting_.disableListeners_fn();
+        betting_.clearAll_fn();
+    }
+    spun_round_ = phase_.round();
     view_.time.show_time(0);
     view_.panel.add_bet_history(betting_.stakes());
     view_.panel.reset_middle();
@@ -274,9 +274,14 @@ void DoubleChanceGame::inner_rotation_OnComplete(const Result& result)
     view_.totals.show_total_bet(sfs_global_.total_bet);
     // After a late join the next round's betting may be open by now, and these are its stakes.
     const bool stakes_played = !betting_.open();
+    // Listed once it is shown, so that a copy of the result is not listed again.
+    if (stakes_played && sfs_global_.total_bet > 0)
+        sfs_global_.game_summary.push_back(
+            {net::plain(sfs_global_.game_count), sfs_global_.total_bet, result.winamount});
     if (stakes_played)
         sfs_global_.total_bet = 0;
     result_.reset();
+    phase_.result_shown(spun_round_);
 
     view_.panel.show_result(result.digits, result.bonus);
     if (result.winamount > 0) {
@@ -302,7 +307,7 @@ void DoubleChanceGame::networkErrorDisplay_fn(stage::Node& overlay)
     winAnimationTimer_.stop();
     spin_.halt();
     betting_.disableListeners_fn();
-    readiness_.closed();
+    phase_.halt();
     view_.info_line.mark_closed();
     sounds_.stop_all();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/failure.h"
-#include "games/socket_round/betting_readiness.h"
 #include "games/socket_round/live_round_socket.h"
 #include "games/wheel_card_race/double_chance/betting.h"
 #include "games/wheel_card_race/double_chance/messages.h"
@@ -29,7 +28,7 @@ private:
     void sendBettoServer_fn();
 
     // The round
-    void enter_round(const net::Json& message, int seconds, const QString& invitation);
+    void enter_round(const net::Json& message, int seconds, bool new_round, const QString& invitation);
     void open_betting_if_ready(const QString& invitation);
     void displayTimer_fn();
     void cut_off();
@@ -53,13 +52,15 @@ private:
     std::optional<Digits> last_digits_;
     /// From its arrival until it is shown.
     std::optional<Result> result_;
+    /// Whose countdown ended last.
+    int spun_round_ = 0;
     bool stopped_ = false;
 
     TableView view_;
     GameSounds sounds_;
     Betting betting_;
     WheelSpin spin_;
-    BettingReadiness readiness_;
+    RoundPhase phase_;
     LiveRoundSocket socket_;
     stage::Timer displayTimer_;
     stage::Timer result_wait_;

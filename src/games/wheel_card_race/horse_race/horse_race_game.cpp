@@ -51,6 +51,12 @@ ActionRound::Handlers HorseRaceGame::round_handlers()
             .on_balance = [this] { view_.show_credit(sfs_global_.player_credit); },
             .open_betting = [this] { enableEvents_fn(); },
             .on_tick = [this](int seconds_left) { displayTimer_fn(seconds_left); },
+            .close_unsent =
+                [this] {
+                    table_.close();
+                    if (sfs_global_.total_bet > 0)
+                        view_.state_txt.set_text("No bet in this race");
+                },
             .on_time_up = [this] { completeTimer_fn(); },
             .closing = [this] { closing(); }};
 }
@@ -98,7 +104,6 @@ void HorseRaceGame::enableEvents_fn()
 void HorseRaceGame::disableEvents_fn()
 {
     table_.close();
-    round_.readiness().clear();
 }
 
 void HorseRaceGame::displayTimer_fn(int seconds_left)
@@ -158,7 +163,7 @@ void HorseRaceGame::Restart_Game()
 {
     forget_race();
     sfs_global_.game_started = false;
-    round_.readiness().clear();
+    round_.phase().reset_round();
     round_.refresh_balance();
 }
 

@@ -78,6 +78,11 @@ ActionRound::Handlers SpinTimerGame::round_handlers()
             .on_balance = [this] { show_balance(); },
             .open_betting = [this] { enableEvents_fn(); },
             .on_tick = [this](int seconds_left) { displayTimer_fn(seconds_left); },
+            .close_unsent =
+                [this] {
+                    close_table();
+                    show_status("No more bets");
+                },
             .on_time_up = [this] { completeTimer_fn(); },
             .closing = [this] { closing(); }};
 }
@@ -110,13 +115,14 @@ void SpinTimerGame::show_round(const action_dialect::Histories& histories)
     if (const auto newest = history_val_.back())
         view_.wheel.set_angle(ten_numbers::rest_angle(*newest));
     view_.time.show_time(round_.seconds_left());
-    if (round_.readiness().both_received())
+    if (round_.phase().both_received())
         view_.s2w_connect.dismiss();
 }
 
 void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
 {
-    if (!gamestarted_)
+    // A round has one result. A copy would be listed again and throw the running-down wheel back.
+    if (!gamestarted_ || result_)
         return;
     result_ = result;
     sfs_global_.win_amount = result.win_amount;
@@ -135,7 +141,7 @@ void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
 void SpinTimerGame::show_balance()
 {
     view_.table.show_credit(sfs_global_.player_credit);
-    if (round_.readiness().both_received())
+    if (round_.phase().both_received())
         view_.s2w_connect.dismiss();
 }
 
@@ -158,19 +164,23 @@ void SpinTimerGame::enableEvents_fn()
 
 void SpinTimerGame::disableAllEvents_fn()
 {
-    table_.close();
-    view_.table.status_txt.clear();
-    view_.table.info_btn->on_press = nullptr;
-    view_.table.info_btn->set_dimmed(true);
+    close_table();
     view_.wheel.hide_glow();
     view_.result.dismiss();
-    view_.insufficient_balance.hide();
     pop_up(view_.no_more_bets_pop);
     visit_.sounds.play(s2w_noMre_bets_snd);
 
     result_.reset();
-    round_.readiness().clear();
     sfs_global_.win_amount = 0;
+}
+
+void SpinTimerGame::close_table()
+{
+    table_.close();
+    view_.table.status_txt.clear();
+    view_.table.info_btn->on_press = nullptr;
+    view_.table.info_btn->set_dimmed(true);
+    view_.insufficient_balance.hide();
 }
 
 void SpinTimerGame::displayTimer_fn(int seconds_left)

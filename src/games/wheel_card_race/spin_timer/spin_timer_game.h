@@ -23,6 +23,8 @@ private:
     // Betting
     void enableEvents_fn();
     void disableAllEvents_fn();
+    /// Takes no more chips; what lies on the table stays.
+    void close_table();
     void displayTimer_fn(int seconds_left);
     void cut_off();
     /// Shows `text`, unless it matters more that the chips on the table are not in this round.

@@ -169,6 +169,27 @@ TEST(DoubleChanceRound, StakesPlacedWhileAWatchedRoundEndsAreKeptAndPaidFor)
     EXPECT_EQ(rig.text("double_totalBet_txt"), "10");
 }
 
+TEST(DoubleChanceRound, ARoundSpinsToItsOwnResultAndListsItOnce)
+{
+    Table rig;
+    rig.join(23);
+    rig.click("point_12", 2);
+    // A copy of the last round's result, which the round's own replaces.
+    rig.push(angle_no(61));
+    rig.wait_for("03");
+    rig.push(angle_no(12, 900));
+    rig.push(angle_no(12, 900));
+    rig.wait_for_request("port_init");
+    EXPECT_EQ(rig.text("win_no_mc.txt"), "12");
+    rig.push(angle_no(12, 900));
+    rig.next_round(1890);
+    rig.click("double_info_btn");
+    rig.click("btn_gamehistory");
+    EXPECT_EQ(rig.children("historyvalues"), 1);
+    EXPECT_EQ(rig.text("ttwnTxt"), "900");
+    EXPECT_FALSE(rig.visible("dbl_network_error"));
+}
+
 TEST(DoubleChanceRound, AfterALateJoinThePlayersOwnSpinIsNotCutShort)
 {
     Table rig;
