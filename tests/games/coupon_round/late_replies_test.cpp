@@ -175,7 +175,7 @@ TEST(LateReplies, APrizeReplyInALaterRoundClearsTheCouponOfTheRoundThatEndedUnse
     }
 }
 
-void buy_reply_after_the_spin(const Table& table, stage::Duration delay)
+void buy_reply_after_the_spin(const Table& table, bool wins, stage::Duration delay)
 {
     CouponRig rig(table, {});
     rig.stake();
@@ -185,20 +185,26 @@ void buy_reply_after_the_spin(const Table& table, stage::Duration delay)
     ASSERT_TRUE(rig.pending(buy));
 
     rig.wait_for_request(poll);
-    rig.reply(poll, result(table.won));
+    rig.reply(poll, wins ? result(table.won) : result(0, 3));
     rig.wait(5s);
-    rig.wait_for_take();
+    if (wins)
+        rig.wait_for_take();
+    else
+        rig.wait(6s);
     rig.wait(delay);
     ASSERT_TRUE(rig.pending(buy));
     rig.reply(buy, granted());
     ASSERT_EQ(rig.screen(), table.screen);
 
-    rig.click(rig.own("take_btn"));
-    rig.reply(take, prize(990 + table.won));
+    const double won = wins ? table.won : 0;
+    if (wins) {
+        rig.click(rig.own("take_btn"));
+        rig.reply(take, prize(990 + won));
+    }
     EXPECT_EQ(rig.total(), "0") << "the spun round's chips leave the board";
     rig.stake();
     ASSERT_EQ(rig.total(), "10") << "betting is open";
-    EXPECT_EQ(rig.credit(), 980 + table.won);
+    EXPECT_EQ(rig.credit(), 980 + won);
 
     // The next round's coupon is its own, and its result is settled on it alone.
     ASSERT_TRUE(coupon_of_ten_goes_out(rig));
@@ -213,11 +219,13 @@ void buy_reply_after_the_spin(const Table& table, stage::Duration delay)
 TEST(LateReplies, ABuyReplyThatComesAfterItsRoundWasSpunKeepsNoChipsForTheNextRound)
 {
     for (const Table& table : six_tables()) {
-        for (const stage::Duration delay : {0s, 4s}) {
-            SCOPED_TRACE(testing::Message()
-                         << qPrintable(table.code) << " later by "
-                         << std::chrono::duration_cast<std::chrono::seconds>(delay).count());
-            buy_reply_after_the_spin(table, delay);
+        for (const bool wins : {true, false}) {
+            for (const stage::Duration delay : {0s, 4s}) {
+                SCOPED_TRACE(testing::Message()
+                             << qPrintable(table.code) << (wins ? " won" : " lost") << ", later by "
+                             << std::chrono::duration_cast<std::chrono::seconds>(delay).count());
+                buy_reply_after_the_spin(table, wins, delay);
+            }
         }
     }
 }
