@@ -71,16 +71,6 @@ class TakeCouponFlow {
 public:
     enum class Entry { betting, win_waiting, closed };
     enum class Outcome { won, lost, no_coupon };
-    enum class Phase {
-        betting,     ///< The running round takes stakes.
-        closed,      ///< No betting, and no result outstanding.
-        polling,     ///< The running round's result is asked for.
-        result_held, ///< The running round's result is in; it is spun when the round ends.
-        late,        ///< The round has ended without its result. One that it asked for is spun as it comes.
-        spinning,
-        win_waiting, ///< A win waits for TAKE. Meanwhile rounds pass without a coupon or a result.
-        taking,      ///< The win's prize take is on its way.
-    };
     enum class CouponState { none, on_its_way, accepted };
 
     /// Calls the game only later, so it can be a member of it.
@@ -92,7 +82,6 @@ public:
     /// For the set-up step: how the load left the round. Asks for the result if that is due.
     Entry initial_conditions();
 
-    Phase phase() const { return phase_; }
     /// Of the coupon on the board, whichever round it was bought in.
     CouponState coupon_state() const;
     /// A coupon of the running round is on its way or accepted, and waits for that round's result.
@@ -123,6 +112,17 @@ public:
 private:
     using Completion = void (TakeCouponFlow::*)(const net::Reply&);
 
+    enum class Phase {
+        betting,     ///< The running round takes stakes.
+        closed,      ///< No betting, and no result outstanding.
+        polling,     ///< The running round's result is asked for.
+        result_held, ///< The running round's result is in; it is spun when the round ends.
+        late,        ///< The round has ended without its result. One that it asked for is spun as it comes.
+        spinning,
+        win_waiting, ///< A win waits for TAKE. Meanwhile rounds pass without a coupon or a result.
+        taking,      ///< The win's prize take is on its way.
+    };
+
     struct Coupon {
         int round;
         bool accepted = false; ///< Otherwise on its way.
@@ -145,7 +145,7 @@ private:
     void start_spin();
     void after_spin();
 
-    void completed_betok(int round, const net::Reply& reply);
+    void completed_betok(int bought_in, const net::Reply& reply);
 
     void start_poll();
     void drop_poll();
@@ -171,8 +171,8 @@ private:
     /// The round whose result the running poll asks for.
     std::optional<int> poll_;
     int access_win_value_count_ = 0;
-    stage::Lifetime
-        poll_life_; ///< Renewed by each poll, so that a reply can tell whether its poll still runs.
+    /// Renewed by each poll, so that a reply can tell whether its poll still runs.
+    stage::Lifetime poll_life_;
     std::optional<HeldResult> result_; ///< Received, and not yet spun.
     int spun_round_ = 0;
     double won_amount_store_ = 0;
