@@ -183,7 +183,7 @@ void CouponRoulette::reset_values_fn()
 
 bool CouponRoulette::previous_fn()
 {
-    if (!flow_.coupon_open() || !stakes_.can_repeat())
+    if (!flow_.stakes_open() || !stakes_.can_repeat())
         return false;
     stakes_.repeat();
     show_stakes();
@@ -203,7 +203,7 @@ void CouponRoulette::show_stakes()
 
 void CouponRoulette::timer_fn(int seconds_left)
 {
-    if (!flow_.rotation_wait()) {
+    if (!flow_.clock_stands_still()) {
         show_time(seconds_left);
         if (seconds_left < coupon_marks::cut_off)
             arm_chips(false);
@@ -223,7 +223,7 @@ void CouponRoulette::timer_fn(int seconds_left)
 
 void CouponRoulette::bet_sendClicked()
 {
-    if (flow_.coupon_open() && sfs_global_.total_bet > 0)
+    if (flow_.stakes_open() && sfs_global_.total_bet > 0)
         bet_ok_fn();
     play(rules_.bet_ok_sound);
 }
@@ -244,7 +244,7 @@ net::Form CouponRoulette::coupon() const
 
 void CouponRoulette::on_bought()
 {
-    if (!flow_.accepted())
+    if (flow_.coupon_state() != TakeCouponFlow::CouponState::accepted)
         return say("Your Bet is Less Than Minimum Bet");
     say("Your Bet has been Accepted");
     arm_chips(false);
@@ -316,8 +316,7 @@ void CouponRoulette::show_loss(bool had_coupon)
         if (stakes_.can_repeat() && flow_.in_betting_time())
             offer_previous();
     }
-    // Not while a coupon is still on its way: its reply would accept chips that were never sent.
-    if (flow_.betting_may_open())
+    if (flow_.open_betting())
         add_betting_fn();
 }
 
@@ -350,9 +349,9 @@ void CouponRoulette::on_prize_taken(const CouponResult& last)
     view_.container->put_ball_on(last.number);
     view_.show_last_result(last.number);
     view_.board->hide_markers();
-    if (!flow_.has_round_coupon())
+    if (!flow_.round_coupon())
         reset_values_fn();
-    if (flow_.betting_may_open()) {
+    if (flow_.open_betting()) {
         offer_previous();
         add_betting_fn();
     }

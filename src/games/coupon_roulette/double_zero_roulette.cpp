@@ -119,7 +119,7 @@ private:
 
     void specific_bet_canceling()
     {
-        if (!flow_.coupon_open() || sfs_global_.total_bet <= 0 || !bet_point_)
+        if (!flow_.stakes_open() || sfs_global_.total_bet <= 0 || !bet_point_)
             return;
         take_back(*bet_point_);
         if (sfs_global_.total_bet < 1)
@@ -129,7 +129,7 @@ private:
 
     void total_bet_canceling()
     {
-        if (!flow_.coupon_open())
+        if (!flow_.stakes_open())
             return;
         rest_cancel_all();
         take_back_all();
@@ -139,7 +139,7 @@ private:
     /// Not over a waiting win or an outstanding result: what was staked then would be a second coupon.
     void reopen_betting()
     {
-        if (flow_.betting_may_open())
+        if (flow_.open_betting())
             add_betting_fn();
     }
 
@@ -155,7 +155,7 @@ private:
 
     void on_tick(int seconds_left) override
     {
-        if (!flow_.rotation_wait())
+        if (!flow_.clock_stands_still())
             visit_.sounds.play(sound_bank::timer_snd);
         if (seconds_left <= coupon_marks::blink_from && seconds_left > coupon_marks::cut_off)
             view_.time_blink->play();
@@ -201,9 +201,9 @@ private:
     void on_take_pressed() override
     {
         // A coupon of the running round stays on the board; chips that never went out are the player's.
-        if (flow_.has_round_coupon())
+        if (flow_.round_coupon())
             return;
-        if (flow_.unsent())
+        if (flow_.coupon_state() == TakeCouponFlow::CouponState::none)
             take_back_all();
         reset_values_fn();
     }

@@ -26,6 +26,7 @@ void RoundCountdown::tick()
 void RoundCountdown::end_round()
 {
     handlers_.on_round_end();
+    ++round_;
     restart(sfs_global_.game_total_counter);
 }
 

@@ -24,23 +24,48 @@ TakeCouponFlow::TakeCouponFlow(session::Visit& visit, CouponTerms terms, CouponG
     : visit_(visit), sfs_global_(visit.sfs_global), terms_(std::move(terms)), game_(game),
       countdown_(visit,
                  {[this](int seconds_left) { timer_fn(seconds_left); }, [this] { timercomplete_fn(); }}),
-      win_wait_(visit.clock), bet_accepted_(sfs_global_.total_bet > 0)
+      win_wait_(visit.clock)
 {
+    // The load's stake is a coupon that the server has accepted in the running round.
+    if (sfs_global_.total_bet > 0)
+        coupon_ = Coupon{.round = round(), .accepted = true};
 }
 
 TakeCouponFlow::~TakeCouponFlow()
 {
-    if (unsent())
+    if (!coupon_)
         sfs_global_.player_credit += std::exchange(sfs_global_.total_bet, 0);
 }
 
 TakeCouponFlow::Entry TakeCouponFlow::initial_conditions()
 {
-    if (sfs_global_.win_amount > 0)
+    if (sfs_global_.win_amount > 0) {
+        phase_ = Phase::win_waiting;
+        win_round_ = round();
         return Entry::win_waiting;
+    }
     if (sfs_global_.time_remaining <= coupon_marks::result_poll)
         start_poll();
-    return betting_may_open() ? Entry::betting : Entry::closed;
+    return open_betting() ? Entry::betting : Entry::closed;
+}
+
+TakeCouponFlow::CouponState TakeCouponFlow::coupon_state() const
+{
+    if (!coupon_)
+        return CouponState::none;
+    return coupon_->accepted ? CouponState::accepted : CouponState::on_its_way;
+}
+
+bool TakeCouponFlow::clock_stands_still() const
+{
+    return phase_ == Phase::late || (win_waits() && round() > win_round_);
+}
+
+bool TakeCouponFlow::open_betting()
+{
+    if (phase_ == Phase::closed && stakes_open())
+        phase_ = Phase::betting;
+    return phase_ == Phase::betting && stakes_open();
 }
 
 void TakeCouponFlow::post(const QString& url, net::Form form, Completion completion,
@@ -77,8 +102,10 @@ void TakeCouponFlow::read_histories(const net::Reply& reply)
 
 void TakeCouponFlow::timer_fn(int seconds_left)
 {
+    if (seconds_left == coupon_marks::cut_off && phase_ == Phase::betting)
+        phase_ = Phase::closed;
     game_.timer_fn(seconds_left);
-    if (seconds_left == coupon_marks::result_poll && sfs_global_.win_amount == 0)
+    if (seconds_left == coupon_marks::result_poll && !win_waits())
         start_poll();
     if (seconds_left == coupon_marks::resync)
         game_counter_update_fn();
@@ -86,90 +113,132 @@ void TakeCouponFlow::timer_fn(int seconds_left)
 
 void TakeCouponFlow::timercomplete_fn()
 {
-    polled_this_round_ = false;
-    const bool already_spun = std::exchange(spun_this_round_, false);
-    if (result_)
+    if (phase_ == Phase::result_held)
         return start_spin();
-    // After a missed poll the next round's result is spun as it comes. To wait for that result once
-    // more would put every later round out of step too, and betting would never open again.
-    if (already_spun)
-        return;
-    game_rotation_wait_ = true;
+    // Whether or not its result was asked for, the round waits for it. A poll of the next round ends
+    // the wait, and its result is held for that round's end.
+    if (!win_waits() && phase_ != Phase::spinning)
+        phase_ = Phase::late;
     game_.on_round_end_without_result();
 }
 
 void TakeCouponFlow::start_spin()
 {
-    const CouponResult result = *std::exchange(result_, std::nullopt);
-    won_amount_store_ = result.won;
-    spinning_ = true;
-    game_.spin_to(result);
+    const HeldResult held = *std::exchange(result_, std::nullopt);
+    spun_round_ = held.round;
+    won_amount_store_ = held.result.won;
+    phase_ = Phase::spinning;
+    game_.spin_to(held.result);
 }
 
 TakeCouponFlow::Outcome TakeCouponFlow::settle()
 {
-    spinning_ = false;
     sfs_global_.win_amount = std::exchange(won_amount_store_, 0);
     ++sfs_global_.game_count;
+    // A coupon bought after the spun round belongs to a later one, and this result says nothing of it.
+    const bool settles_coupon = coupon_ && coupon_->round <= spun_round_;
     if (sfs_global_.win_amount > 0) {
-        won_coupon_ = bet_accepted_ && !bought_since_poll_;
+        // The coupon stays on the board until the win is taken. No result is asked for meanwhile.
+        phase_ = Phase::win_waiting;
+        win_round_ = round();
+        drop_poll();
+        result_.reset();
         return Outcome::won;
     }
-    // A coupon that went out after the result was asked for belongs to the next round.
-    if (!bet_accepted_ || bought_since_poll_)
+    after_spin();
+    if (!settles_coupon)
         return Outcome::no_coupon;
-    bet_accepted_ = false;
+    coupon_.reset();
     return Outcome::lost;
+}
+
+void TakeCouponFlow::after_spin()
+{
+    // A result that came while the wheel was busy waits for its round's end; if that has passed, the
+    // result is let go, as the next poll would have done.
+    if (result_ && result_->round != round())
+        result_.reset();
+    if (result_)
+        phase_ = Phase::result_held;
+    else if (!poll_)
+        phase_ = Phase::closed;
+    else
+        phase_ = *poll_ < round() ? Phase::late : Phase::polling;
 }
 
 // The buy
 
 void TakeCouponFlow::buy()
 {
-    bet_send_ = bought_since_poll_ = true;
+    const int bought_in = round();
+    coupon_ = Coupon{.round = bought_in};
+    if (phase_ == Phase::betting)
+        phase_ = Phase::closed;
     net::Form form = game_.coupon();
     form.insert(form.begin(), {"game_type", sfs_global_.game_type});
     form.emplace_back("player_credit", sfs_global_.player_credit);
     form.emplace_back("total_bet_amount", sfs_global_.total_bet);
-    post(sfs_global_.sfs_take_buy_coupon, std::move(form), &TakeCouponFlow::completed_betok,
-         [this](NetError) {
-             bet_send_ = false;
-             visit_.go_to_lobby();
-         });
+    post(
+        sfs_global_.sfs_take_buy_coupon, std::move(form),
+        [this, bought_in](const net::Reply& reply) { completed_betok(bought_in, reply); },
+        [this, bought_in](NetError) {
+            if (coupon_ && coupon_->round == bought_in && !coupon_->accepted)
+                coupon_.reset();
+            visit_.go_to_lobby();
+        });
 }
 
-void TakeCouponFlow::completed_betok(const net::Reply& reply)
+void TakeCouponFlow::completed_betok(int bought_in, const net::Reply& reply)
 {
-    bet_send_ = false;
-    if (reply.granted()) {
-        bet_accepted_ = sfs_global_.total_bet > 0;
-        won_coupon_ = false;
-        game_.on_bought();
-    } else if (reply.verdict() == Verdict::refused || reply.unreadable()) {
-        leave_after(reply);
-    } else {
-        visit_.go_to_lobby();
+    // Unless a spin or a prize take has let the coupon go since it went out.
+    const bool answered = coupon_ && coupon_->round == bought_in && !coupon_->accepted;
+    if (!reply.granted()) {
+        if (answered)
+            coupon_.reset();
+        if (reply.verdict() == Verdict::refused || reply.unreadable())
+            leave_after(reply);
+        else
+            visit_.go_to_lobby();
+        return;
     }
+    if (!answered)
+        return;
+    if (sfs_global_.total_bet > 0)
+        coupon_->accepted = true;
+    else
+        coupon_.reset();
+    // The round of a later reply is over, and so is what the game would say of its coupon.
+    if (bought_in == round())
+        game_.on_bought();
 }
 
 // The result poll
 
 void TakeCouponFlow::start_poll()
 {
-    poll_.renew();
+    poll_life_.renew();
     win_wait_.stop();
-    polled_this_round_ = polling_ = true;
-    bought_since_poll_ = false;
+    poll_ = round();
     access_win_value_count_ = asks_per_poll;
+    // A spin that still runs finds the poll when it ends.
+    if (phase_ != Phase::spinning)
+        phase_ = Phase::polling;
     access_win_value();
+}
+
+void TakeCouponFlow::drop_poll()
+{
+    poll_life_.renew();
+    win_wait_.stop();
+    poll_.reset();
 }
 
 void TakeCouponFlow::access_win_value()
 {
     // An earlier round's answer that a slow network hands over late would pass for this round's result.
     post(sfs_global_.sfs_take_win, {},
-         poll_.guard([this](const net::Reply& reply) { completed_access_win_value(reply); }),
-         poll_.guard([this](NetError) { ask_again(); }));
+         poll_life_.guard([this](const net::Reply& reply) { completed_access_win_value(reply); }),
+         poll_life_.guard([this](NetError) { ask_again(); }));
 }
 
 void TakeCouponFlow::ask_again()
@@ -187,10 +256,13 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
     if (!reply.granted())
         return leave_after(reply);
 
+    const int asked_for = *poll_;
     const auto number = reply["win_number"].integer(0, terms_.last_result);
-    // Without a coupon there is nothing to report. With one, silence must not pass for a loss.
+    // Without a coupon of the round there is nothing to report. With one, silence must not pass for a
+    // loss.
     const net::Json amount = reply["total_coupon_amount"];
-    const auto won = amount.missing() && unsent() ? 0.0 : amount.amount();
+    const bool for_coupon = coupon_ && coupon_->round == asked_for;
+    const auto won = amount.missing() && !for_coupon ? 0.0 : amount.amount();
     if (!number)
         return visit_.go_to_login();
     // A win that is no amount agrees with no board.
@@ -200,20 +272,20 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
     if (!won)
         return visit_.go_to_login();
 
-    polling_ = false;
-    result_ = result;
+    poll_.reset();
+    result_ = HeldResult{asked_for, result};
     read_histories(reply);
-    if (std::exchange(game_rotation_wait_, false)) {
-        spun_this_round_ = polled_this_round_;
+    if (phase_ == Phase::late)
         start_spin();
-    }
+    else if (phase_ == Phase::polling)
+        phase_ = Phase::result_held;
 }
 
 // The prize take
 
 void TakeCouponFlow::take_prize()
 {
-    taking_ = true;
+    phase_ = Phase::taking;
     take_call_fn(tries_per_take);
 }
 
@@ -230,7 +302,7 @@ void TakeCouponFlow::take_call_fn(int tries_left)
 
 void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
 {
-    taking_ = false;
+    phase_ = Phase::win_waiting;
     const bool unclear = reply.verdict() == Verdict::unknown || reply.verdict() == Verdict::on_hold;
     if (unclear && terms_.waits_on_unclear_prize)
         return;
@@ -245,12 +317,13 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     sfs_global_.player_credit = *balance;
     sfs_global_.game_count = reply["play_count"].number().value_or(sfs_global_.game_count);
     sfs_global_.win_amount = 0;
-    // The win is taken; a coupon of the running round still waits for its result.
-    if (!has_round_coupon()) {
+    phase_ = Phase::closed;
+    // The win is taken. A coupon of the running round still waits for its result; one of a round that
+    // has ended has been settled by the server, whether or not this table saw it spin.
+    if (!round_coupon()) {
         sfs_global_.total_bet = 0;
-        bet_accepted_ = false;
+        coupon_.reset();
     }
-    won_coupon_ = game_rotation_wait_ = false;
     read_histories(reply);
     game_.on_prize_taken({.number = *last_number, .bonus = reply["last_bonus"].number().value_or(1)});
     // Right after a round's end the new round has only begun: its result is not for asking yet.

@@ -63,10 +63,15 @@ public:
 /// The rounds of a coupon game: the countdown, the buy, the result poll, the prize take and the resync.
 /// A failure leaves for the lobby, and an ended session or a reply that cannot be used for the login
 /// screen. However the visit ends, a stake that never reached the server goes back to the credit.
+///
+/// The table is in one phase at a time, and the coupon, the poll and the result each carry the number
+/// of the round they belong to. Presses and replies are taken by the phase and compared by round, so
+/// that nothing of one round is ever settled, kept or refused as another's.
 class TakeCouponFlow {
 public:
     enum class Entry { betting, win_waiting, closed };
     enum class Outcome { won, lost, no_coupon };
+    enum class CouponState { none, on_its_way, accepted };
 
     /// Calls the game only later, so it can be a member of it.
     TakeCouponFlow(session::Visit& visit, CouponTerms terms, CouponGame& game);
@@ -77,39 +82,57 @@ public:
     /// For the set-up step: how the load left the round. Asks for the result if that is due.
     Entry initial_conditions();
 
-    bool accepted() const { return bet_accepted_; }
-    bool sending() const { return bet_send_; }
-    /// The round has ended without its result; games let their clock stand still meanwhile.
-    bool rotation_wait() const { return game_rotation_wait_; }
+    /// Of the coupon on the board, whichever round it was bought in.
+    CouponState coupon_state() const;
+    /// A coupon of the running round is on its way or accepted, and waits for that round's result.
+    bool round_coupon() const { return coupon_ && coupon_->round == countdown_.round(); }
+    bool win_waits() const { return phase_ == Phase::win_waiting || phase_ == Phase::taking; }
+    /// A round has ended without its result; games let their clock stand still meanwhile.
+    bool clock_stands_still() const;
     /// Goes by the running countdown: from a round's end to the next round's first tick, the whole new
     /// round lies ahead.
     bool in_betting_time() const { return countdown_.seconds_left() > coupon_marks::cut_off; }
-    /// The coupon is neither accepted nor on its way.
-    bool unsent() const { return !bet_accepted_ && !bet_send_; }
-    /// The player may still change the stakes, or send them.
-    bool coupon_open() const { return unsent() && in_betting_time(); }
-    /// From the poll, or from a round's end without its result, until the spin has settled it.
-    bool awaiting_result() const { return polling_ || result_ || game_rotation_wait_ || spinning_; }
-    /// Betting may open: the coupon is open, no win waits and no result is outstanding. Every step that
-    /// opens betting asks this, so that a round never gets a second coupon.
-    bool betting_may_open() const
-    {
-        return coupon_open() && sfs_global_.win_amount == 0 && !awaiting_result();
-    }
-    /// A coupon of the running round is accepted or on its way: not the one whose win waits.
-    bool has_round_coupon() const { return bet_send_ || (bet_accepted_ && !won_coupon_); }
+    /// The player may still change the stakes, or send them: there is no coupon on the board and it is
+    /// betting time.
+    bool stakes_open() const { return !coupon_ && in_betting_time(); }
+    /// Moves the round to betting if its phase allows that: not while a win waits or a result is
+    /// outstanding, and only once the stakes are open. Every step that opens betting asks this, so that
+    /// a round never gets a second coupon. True if betting is open.
+    bool open_betting();
     /// The cut-off may send the stakes, if there are enough of them.
-    bool may_send_at_cut_off() const { return unsent() && sfs_global_.win_amount == 0; }
-    bool may_take() const { return !taking_ && sfs_global_.win_amount > 0; }
+    bool may_send_at_cut_off() const { return !coupon_ && !win_waits(); }
+    bool may_take() const { return phase_ == Phase::win_waiting; }
 
-    /// Sends the coupon, once.
+    /// Sends the coupon of the running round, once.
     void buy();
-    /// Ends a spin: its win now waits in `win_amount`, and a lost coupon is no longer accepted.
+    /// Ends a spin: its win now waits in `win_amount`, and a coupon that it settles leaves the board.
     Outcome settle();
     void take_prize();
 
 private:
     using Completion = void (TakeCouponFlow::*)(const net::Reply&);
+
+    enum class Phase {
+        betting,     ///< The running round takes stakes.
+        closed,      ///< No betting, and no result outstanding.
+        polling,     ///< The running round's result is asked for.
+        result_held, ///< The running round's result is in; it is spun when the round ends.
+        late,        ///< The round has ended without its result. One that it asked for is spun as it comes.
+        spinning,
+        win_waiting, ///< A win waits for TAKE. Meanwhile rounds pass without a coupon or a result.
+        taking,      ///< The win's prize take is on its way.
+    };
+
+    struct Coupon {
+        int round;
+        bool accepted = false; ///< Otherwise on its way.
+    };
+    struct HeldResult {
+        int round;
+        CouponResult result;
+    };
+
+    int round() const { return countdown_.round(); }
 
     void post(const QString& url, net::Form form, Completion completion, net::Requests::OnError on_error);
     void post(const QString& url, net::Form form, net::Requests::OnReply on_reply,
@@ -120,10 +143,12 @@ private:
     void timer_fn(int seconds_left);
     void timercomplete_fn();
     void start_spin();
+    void after_spin();
 
-    void completed_betok(const net::Reply& reply);
+    void completed_betok(int bought_in, const net::Reply& reply);
 
     void start_poll();
+    void drop_poll();
     void access_win_value();
     void ask_again();
     void completed_access_win_value(const net::Reply& reply);
@@ -141,20 +166,18 @@ private:
     RoundCountdown countdown_;
     stage::Timer win_wait_;
 
-    bool bet_accepted_;
-    bool bet_send_ = false;
-    bool won_coupon_ = false; ///< The accepted coupon is the one whose win waits.
-    bool bought_since_poll_ = false;
-    bool taking_ = false;
+    Phase phase_ = Phase::closed;
+    std::optional<Coupon> coupon_;
+    /// The round whose result the running poll asks for.
+    std::optional<int> poll_;
     int access_win_value_count_ = 0;
-    stage::Lifetime poll_; ///< Renewed by each poll, so that a reply can tell whether its poll still runs.
-    bool polling_ = false;
-    std::optional<CouponResult> result_; ///< Received, and not yet spun.
+    /// Renewed by each poll, so that a reply can tell whether its poll still runs.
+    stage::Lifetime poll_life_;
+    std::optional<HeldResult> result_; ///< Received, and not yet spun.
+    int spun_round_ = 0;
     double won_amount_store_ = 0;
-    bool game_rotation_wait_ = false;
-    bool spinning_ = false;
-    bool polled_this_round_ = false;
-    bool spun_this_round_ = false;
+    /// While a win waits, the rounds after this one end without a result.
+    int win_round_ = 0;
 };
 
 } // namespace quelmarin::games

@@ -42,7 +42,7 @@ private:
     void start_placing(const Reach& reach);
     void tripple_betting_fn(const Reach& reach);
 
-    bool may_cancel() const { return flow_.coupon_open() && sfs_global_.total_bet > 0; }
+    bool may_cancel() const { return flow_.stakes_open() && sfs_global_.total_bet > 0; }
     void bet_canceling_fn(BoardView& board);
     void specific_bet_canceling();
     void after_cancel();

@@ -125,7 +125,7 @@ void TripleDigitGame::show_totals()
 
 void TripleDigitGame::tripple_previous_fn()
 {
-    if (!flow_.coupon_open() || !stakes_.can_repeat())
+    if (!flow_.stakes_open() || !stakes_.can_repeat())
         return;
     view_.previous_btn->hide();
     view_.bet_ok_btn->play();
@@ -137,7 +137,7 @@ void TripleDigitGame::tripple_previous_fn()
 
 void TripleDigitGame::tripple_bet_clicked()
 {
-    if (!flow_.coupon_open() || sfs_global_.total_bet <= 0)
+    if (!flow_.stakes_open() || sfs_global_.total_bet <= 0)
         return;
     close_betting();
     flow_.buy();
@@ -151,7 +151,7 @@ void TripleDigitGame::close_betting()
 
 void TripleDigitGame::timer_fn(int seconds_left)
 {
-    if (!flow_.rotation_wait()) {
+    if (!flow_.clock_stands_still()) {
         view_.show_time(seconds_left);
         visit_.sounds.play(sound_bank::timer_snd);
     }
@@ -186,7 +186,7 @@ net::Form TripleDigitGame::coupon() const
 
 void TripleDigitGame::on_bought()
 {
-    if (!flow_.accepted())
+    if (flow_.coupon_state() != TakeCouponFlow::CouponState::accepted)
         return;
     say("Your Bet has been Accepted");
     arm_chips(false);
@@ -267,8 +267,7 @@ void TripleDigitGame::show_loss(bool had_coupon)
         if (stakes_.can_repeat() && flow_.in_betting_time())
             view_.previous_btn->show();
     }
-    // Not while a coupon is still on its way: its reply would accept chips that were never sent.
-    if (flow_.betting_may_open())
+    if (flow_.open_betting())
         surface_.add_betting_tripple_fn();
 }
 
@@ -296,10 +295,10 @@ void TripleDigitGame::tripple_take_fn()
 void TripleDigitGame::on_prize_taken(const CouponResult& last)
 {
     view_.total_won_txt->set_text("0");
-    if (!flow_.has_round_coupon())
+    if (!flow_.round_coupon())
         clear_boards();
     count_up_.land_on(sfs_global_.player_credit);
-    if (flow_.betting_may_open()) {
+    if (flow_.open_betting()) {
         view_.previous_btn->show();
         surface_.add_betting_tripple_fn();
         say(game_over_text);

@@ -154,7 +154,7 @@ void TargetWheel::rightClick_betRemove(int number)
 
 void TargetWheel::specific_bet_canceling()
 {
-    if (!flow_.coupon_open() || !bet_point_ || stakes_[*bet_point_] == 0)
+    if (!flow_.stakes_open() || !bet_point_ || stakes_[*bet_point_] == 0)
         return;
     take_back(*bet_point_);
     if (sfs_global_.total_bet < 1) {
@@ -166,9 +166,8 @@ void TargetWheel::specific_bet_canceling()
 
 void TargetWheel::reopen_betting()
 {
-    // Not over a waiting win or an outstanding result: what was staked then would be a second coupon,
-    // or would count against the result.
-    if (flow_.betting_may_open())
+    // The round says whether: not over a waiting win or an outstanding result.
+    if (flow_.open_betting())
         add_betting_fn();
 }
 
@@ -181,7 +180,7 @@ void TargetWheel::take_back(int number)
 
 void TargetWheel::clear_all_bets()
 {
-    if (!flow_.coupon_open())
+    if (!flow_.stakes_open())
         return;
     withdraw_stake_buttons();
     stakes_.take_back_all();
@@ -192,7 +191,7 @@ void TargetWheel::clear_all_bets()
 
 bool TargetWheel::previous_fn()
 {
-    if (!flow_.coupon_open() || !stakes_.can_repeat())
+    if (!flow_.stakes_open() || !stakes_.can_repeat())
         return false;
     stakes_.repeat();
     show_stakes();
@@ -236,7 +235,7 @@ void TargetWheel::show_stakes()
 
 void TargetWheel::timer_fn(int seconds_left)
 {
-    if (!flow_.rotation_wait() && seconds_left < sfs_global_.game_total_counter) {
+    if (!flow_.clock_stands_still() && seconds_left < sfs_global_.game_total_counter) {
         if (seconds_left < coupon_marks::cut_off)
             arm_chips(false);
         view_.time_blink->show_time(seconds_left, time_text(seconds_left));
@@ -259,13 +258,13 @@ void TargetWheel::cut_off()
 
     if (flow_.may_send_at_cut_off() && total_suffices())
         flow_.buy();
-    else if (!flow_.accepted() && sfs_global_.win_amount == 0)
+    else if (flow_.coupon_state() != TakeCouponFlow::CouponState::accepted && !flow_.win_waits())
         on_nothing_sent();
 }
 
 void TargetWheel::bet_clicked()
 {
-    if (flow_.coupon_open() && total_suffices()) {
+    if (flow_.stakes_open() && total_suffices()) {
         withdraw_stake_buttons();
         remove_betting_fn();
         flow_.buy();
@@ -280,7 +279,7 @@ net::Form TargetWheel::coupon() const
 
 void TargetWheel::on_bought()
 {
-    if (!flow_.accepted())
+    if (flow_.coupon_state() != TakeCouponFlow::CouponState::accepted)
         return;
     say(edition_.accepted_text);
     arm_chips(false);
@@ -349,8 +348,7 @@ void TargetWheel::show_loss(bool had_coupon)
     } else {
         on_round_without_coupon();
     }
-    // Not while a coupon is still on its way: its reply would accept chips that were never sent.
-    if (flow_.betting_may_open())
+    if (flow_.open_betting())
         add_betting_fn();
 }
 
@@ -377,14 +375,15 @@ void TargetWheel::take_fn()
 void TargetWheel::on_prize_taken(const CouponResult& last)
 {
     view_.total_won_txt->set_text("0");
-    if (!flow_.has_round_coupon()) {
+    if (!flow_.round_coupon()) {
         stakes_.clear();
         show_board();
     }
     view_.total_bet_txt->set_text(net::plain(sfs_global_.total_bet));
     count_up_.land_on(sfs_global_.player_credit);
-    offer_previous(flow_.betting_may_open());
-    if (flow_.betting_may_open())
+    const bool opens = flow_.open_betting();
+    offer_previous(opens);
+    if (opens)
         add_betting_fn();
     show_result(last);
     arm_chips(true);

@@ -94,7 +94,7 @@ private:
 
     void on_tick(int seconds_left) override
     {
-        if (seconds_left < coupon_marks::cut_off && !flow_.rotation_wait())
+        if (seconds_left < coupon_marks::cut_off && !flow_.clock_stands_still())
             diamond_.goto_and_stop(1);
     }
 
@@ -107,7 +107,7 @@ private:
 
     void on_nothing_sent() override
     {
-        if (!flow_.sending())
+        if (flow_.coupon_state() != TakeCouponFlow::CouponState::on_its_way)
             say("Bet Time Over.Minimum Bet is 10");
     }
 

@@ -153,7 +153,7 @@ private:
 
     void bet_doubleUp_fn()
     {
-        if (!flow_.coupon_open() || !total_suffices() || !stakes_.can_afford(sfs_global_.total_bet))
+        if (!flow_.stakes_open() || !total_suffices() || !stakes_.can_afford(sfs_global_.total_bet))
             return;
         for (int number = 0; number < number_count; ++number)
             stakes_.try_place(number, stakes_[number], position_limit);

@@ -1,0 +1,234 @@
+#include "games/roulette_boards/board.h"
+#include "support/rig.h"
+
+#include <gtest/gtest.h>
+
+namespace quelmarin::games {
+namespace {
+
+using support::granted;
+using support::with;
+
+constexpr auto buy = "take_buy_coupon";
+constexpr auto poll = "take_win";
+constexpr auto take = "take_prize_take";
+
+/// The number that every case stakes 10 on and draws.
+constexpr int drawn = 7;
+
+/// One of the six coupon tables, as far as these cases need it.
+struct Table {
+    QString code;
+    int screen;
+    QString prefix;
+    QString chip;
+    QString spot;         ///< Where a chip stands on `drawn` alone.
+    QJsonValue coupon;    ///< Of a load, with 10 on `spot`.
+    QJsonValue no_coupon; ///< Of a load without stakes.
+    double won;           ///< What 10 on `spot` returns when `drawn` comes.
+    bool zooms = false;   ///< The first press on the board only enlarges it.
+    bool pages = false;   ///< The board of last digits must be chosen first.
+};
+
+/// Without a position, an empty list.
+QJsonArray list_with_ten_at(std::size_t size, std::optional<std::size_t> index = {})
+{
+    QJsonArray list;
+    for (std::size_t at = 0; at < size; ++at)
+        list.append(at == index ? 10 : 0);
+    return list;
+}
+
+QJsonObject digit_coupon(std::optional<std::size_t> last_digit)
+{
+    return {{"single", list_with_ten_at(10, last_digit)},
+            {"double", list_with_ten_at(100)},
+            {"triple", list_with_ten_at(1000)}};
+}
+
+std::vector<Table> six_tables()
+{
+    const auto straight = [](const roulette::Board& board) {
+        return list_with_ten_at(board.size(), *board.index_of("pt7"));
+    };
+    const QJsonArray ten = list_with_ten_at(10, drawn);
+    const QJsonArray none = list_with_ten_at(10);
+    return {
+        {"G-20", 12, "NewRoul_", "NewRoul_coin_10", "pt7", straight(roulette::EuropeanBoard()), QJsonArray{},
+         360},
+        {"G-19", 13, "roulette_", "roulette_coin_10", "pt7", straight(roulette::AmericanBoard()),
+         QJsonArray{}, 360, true},
+        {"G-18", 10, "fortune_", "fortune_coin_10", "fortune_bet7", ten, none, 90},
+        {"G-26", 10, "fortune_", "fortune_coin_10", "fortune_bet7", ten, none, 90},
+        {"G-21", 17, "ftp_", "ftp_coin_10", "ftp_bet7", ten, none, 90},
+        {"G-22", 6, "tripple_", "tripple_fun_coin_10", "single_7", digit_coupon(drawn), digit_coupon({}), 90,
+         false, true},
+    };
+}
+
+QJsonObject result(double won, int number = drawn)
+{
+    const QJsonArray history{number, 5};
+    return granted({{"win_number", number},
+                    {"total_coupon_amount", won},
+                    {"bonus", 1},
+                    {"history_number", history},
+                    {"history_double", history},
+                    {"history_single", history},
+                    {"history_bonus", QJsonArray{1, 1}}});
+}
+
+QJsonObject prize(double balance)
+{
+    const QJsonArray history{3, 5};
+    return granted({{"balance", balance},
+                    {"play_count", 8},
+                    {"last_win_number", 3},
+                    {"last_bonus", 1},
+                    {"history_number", history},
+                    {"history_double", history},
+                    {"history_single", history},
+                    {"history_bonus", QJsonArray{1, 1}}});
+}
+
+/// A client at one of the tables with the test as its server: 1000 points and 25 seconds to go.
+class CouponRig : public support::Rig {
+public:
+    CouponRig(const Table& table, std::initializer_list<std::pair<QString, QJsonValue>> changes)
+        : table_(table)
+    {
+        QJsonObject load = support::json(R"({"balance": 1000, "total_play": 0, "play_count": 7,
+            "win_amount": 0, "last_win_number": 5, "history_number": [5, 0], "history_single": [5, 0],
+            "history_double": [5, 0], "game_total_counter": 60, "game_counter": 35})");
+        load["coupon_details"] = table.no_coupon;
+        enter_game(table.code, with(load, changes));
+    }
+
+    QString own(const QString& stem) const { return table_.prefix + stem; }
+    QString total() { return text(own("total_bet_txt")); }
+
+    void stake()
+    {
+        if (table_.zooms) {
+            click("pt1");
+            wait(500ms);
+        }
+        click(table_.chip);
+        if (table_.pages && !visible("single_base.tripple_click"))
+            click("single_base");
+        click(table_.spot);
+    }
+
+    /// Until the spin that shows a win has ended.
+    void wait_for_take()
+    {
+        wait_until([this] { return playing(own("take_btn")); }, 15s);
+    }
+
+private:
+    const Table& table_;
+};
+
+/// Lets the round run to its cut-off, which is to send the coupon of 10 that the board holds.
+bool coupon_of_ten_goes_out(CouponRig& rig)
+{
+    for (int second = 0; second < 60 && !rig.pending(buy); ++second)
+        rig.wait(1s);
+    return rig.pending(buy) && rig.request(buy)["total_bet_amount"] == "10";
+}
+
+void take_after_an_unsettled_round(const Table& table, bool stakes_again)
+{
+    CouponRig rig(table, {{"win_amount", 50}, {"total_play", 10}, {"coupon_details", table.coupon}});
+    ASSERT_EQ(rig.screen(), table.screen);
+    ASSERT_EQ(rig.total(), "10");
+    rig.wait(25s + 1s);
+    ASSERT_TRUE(rig.requests(poll).empty()) << "a waiting win keeps the round from its result";
+
+    rig.click(rig.own("take_btn"));
+    rig.reply(take, prize(1050));
+    EXPECT_EQ(rig.total(), "0") << "the ended round's chips leave the board";
+    EXPECT_EQ(rig.credit(), 1050);
+
+    if (stakes_again) {
+        rig.stake();
+        ASSERT_EQ(rig.total(), "10") << "betting is open";
+        EXPECT_TRUE(coupon_of_ten_goes_out(rig));
+        return;
+    }
+    // The new round has no coupon: its result pays nothing, and nothing is settled on old chips.
+    rig.wait_for_request(poll);
+    rig.reply(poll, result(0));
+    rig.wait(5s + 6s);
+    ASSERT_EQ(rig.screen(), table.screen);
+    EXPECT_EQ(rig.total(), "0");
+    EXPECT_EQ(rig.credit(), 1050);
+}
+
+TEST(LateReplies, APrizeReplyInALaterRoundClearsTheCouponOfTheRoundThatEndedUnsettled)
+{
+    for (const Table& table : six_tables()) {
+        for (const bool stakes_again : {false, true}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(table.code) << " stakes again " << stakes_again);
+            take_after_an_unsettled_round(table, stakes_again);
+        }
+    }
+}
+
+void buy_reply_after_the_spin(const Table& table, bool wins, stage::Duration delay)
+{
+    CouponRig rig(table, {});
+    rig.stake();
+    ASSERT_EQ(rig.total(), "10");
+    rig.wait(13s);
+    rig.click(rig.own("bet_ok_btn"));
+    ASSERT_TRUE(rig.pending(buy));
+
+    rig.wait_for_request(poll);
+    rig.reply(poll, wins ? result(table.won) : result(0, 3));
+    rig.wait(5s);
+    if (wins)
+        rig.wait_for_take();
+    else
+        rig.wait(6s);
+    rig.wait(delay);
+    ASSERT_TRUE(rig.pending(buy));
+    rig.reply(buy, granted());
+    ASSERT_EQ(rig.screen(), table.screen);
+
+    const double won = wins ? table.won : 0;
+    if (wins) {
+        rig.click(rig.own("take_btn"));
+        rig.reply(take, prize(990 + won));
+    }
+    EXPECT_EQ(rig.total(), "0") << "the spun round's chips leave the board";
+    rig.stake();
+    ASSERT_EQ(rig.total(), "10") << "betting is open";
+    EXPECT_EQ(rig.credit(), 980 + won);
+
+    // The next round's coupon is its own, and its result is settled on it alone.
+    ASSERT_TRUE(coupon_of_ten_goes_out(rig));
+    rig.reply(buy, granted());
+    rig.wait_for_request(poll);
+    rig.reply(poll, result(0, 3));
+    rig.wait(5s + 6s);
+    ASSERT_EQ(rig.screen(), table.screen);
+    EXPECT_EQ(rig.total(), "0");
+}
+
+TEST(LateReplies, ABuyReplyThatComesAfterItsRoundWasSpunKeepsNoChipsForTheNextRound)
+{
+    for (const Table& table : six_tables()) {
+        for (const bool wins : {true, false}) {
+            for (const stage::Duration delay : {0s, 4s}) {
+                SCOPED_TRACE(testing::Message()
+                             << qPrintable(table.code) << (wins ? " won" : " lost") << ", later by "
+                             << std::chrono::duration_cast<std::chrono::seconds>(delay).count());
+                buy_reply_after_the_spin(table, wins, delay);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quelmarin::games
