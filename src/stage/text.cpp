@@ -104,23 +104,48 @@ QString cut_short(const QString& line, const QFontMetricsF& metrics, double widt
     return shorter.endsWith(ellipsis) ? shorter : shorter + ellipsis;
 }
 
-/// A line that is too wide shrinks to `least` and past that ends in an ellipsis, or if it is part of a
-/// figure, shrinks on.
-void draw_line(QPainter& painter, const QRectF& row, QString line, const TextStyle& style, double least,
-               bool figure)
+struct Fitted {
+    TextStyle style;
+    QStringList lines;
+};
+
+/// Lines that overflow the box get smaller, in steps, down to the least size, and what is left over
+/// past that is cut short; a figure instead goes on one line, as small as it must.
+Fitted fit(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    const double least = least_size(style);
+    const bool figure = is_figure(text);
+    TextStyle fitted = style;
+    QStringList lines = lines_of(text, fitted, box.width());
+    const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
+    while (lines.size() > 1 && height_of() > box.height() + 1 && fitted.size > least) {
+        fitted.size = std::max(least, fitted.size * 0.9);
+        lines = lines_of(text, fitted, box.width());
+    }
+    const double pitch = fitted.size * line_pitch;
+    const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
+    const QFontMetricsF metrics(font_of(fitted));
+    if (lines.size() > room && figure) {
+        lines = {lines.join(' ')};
+    } else if (lines.size() > room) {
+        lines.resize(room);
+        lines.back() = cut_short(lines.back(), metrics, box.width() / scale_of(fitted));
+    }
+    // A line too wide even at the least size is cut short there, unless it is part of a figure.
+    const double least_scale = std::min(scale_of(fitted), least / reference_size);
+    for (QString& line : lines)
+        if (!figure && metrics.horizontalAdvance(line) * least_scale > box.width())
+            line = metrics.elidedText(line, Qt::ElideRight, box.width() / least_scale);
+    return {fitted, lines};
+}
+
+/// A line that is still too wide shrinks until it fits.
+void draw_line(QPainter& painter, const QRectF& row, const QString& line, const TextStyle& style)
 {
     const QFont font = font_of(style);
     const QFontMetricsF metrics(font);
-    double scale = scale_of(style);
-    double advance = metrics.horizontalAdvance(line);
-    if (advance * scale > row.width()) {
-        const double least_scale = std::min(scale, least / reference_size);
-        if (advance * least_scale > row.width() && !figure) {
-            line = metrics.elidedText(line, Qt::ElideRight, row.width() / least_scale);
-            advance = metrics.horizontalAdvance(line);
-        }
-        scale = std::min(scale, row.width() / std::max(advance, 1.0));
-    }
+    const double advance = metrics.horizontalAdvance(line);
+    const double scale = std::min(scale_of(style), row.width() / std::max(advance, 1.0));
 
     QPainterPath outline;
     outline.addText(0, 0, font, line);
@@ -139,34 +164,20 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     if (text.isEmpty())
         return;
-    // Lines that overflow the box get smaller, in steps, down to the least size, and what is left
-    // over past that is cut short; a figure instead goes on one line, as small as it must.
-    const double least = least_size(style);
-    const bool figure = is_figure(text);
-    TextStyle fitted = style;
-    QStringList lines = lines_of(text, fitted, box.width());
-    const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
-    while (lines.size() > 1 && height_of() > box.height() + 1 && fitted.size > least) {
-        fitted.size = std::max(least, fitted.size * 0.9);
-        lines = lines_of(text, fitted, box.width());
-    }
-    const double pitch = fitted.size * line_pitch;
-    const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
-    if (lines.size() > room && figure) {
-        lines = {lines.join(' ')};
-    } else if (lines.size() > room) {
-        lines.resize(room);
-        lines.back() =
-            cut_short(lines.back(), QFontMetricsF(font_of(fitted)), box.width() / scale_of(fitted));
-    }
-
-    const double height = pitch * static_cast<double>(lines.size());
+    const Fitted fitted = fit(box, text, style);
+    const double pitch = fitted.style.size * line_pitch;
+    const double height = pitch * static_cast<double>(fitted.lines.size());
     double top = box.top() + aligned(box.height(), height, style.align.testFlag(Qt::AlignTop),
                                      style.align.testFlag(Qt::AlignBottom));
-    for (const QString& line : lines) {
-        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted, least, figure);
+    for (const QString& line : fitted.lines) {
+        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted.style);
         top += pitch;
     }
+}
+
+QStringList fitted_lines(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    return text.isEmpty() ? QStringList() : fit(box, text, style).lines;
 }
 
 double text_width(const QString& text, const TextStyle& style)
@@ -210,6 +221,11 @@ void TextField::set_colour(const QColor& colour)
 {
     if (std::exchange(style_.ink, colour) != QBrush(colour))
         redraw();
+}
+
+QStringList TextField::shown_lines() const
+{
+    return fitted_lines(art().bounds, text_, style_);
 }
 
 void TextField::paint(QPainter& painter) const

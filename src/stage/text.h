@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QStringList>
 
 namespace quelmarin::stage {
 
@@ -30,6 +31,8 @@ struct TextStyle {
 
 /// Paints plain text into `box`. A single line is centred on its capitals, as the eye expects.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
+/// The lines that `draw_text` paints, each as it reads, with an ellipsis where words were left out.
+QStringList fitted_lines(const QRectF& box, const QString& text, const TextStyle& style);
 double text_width(const QString& text, const TextStyle& style);
 /// Of capitals and figures.
 double cap_height(const TextStyle& style);
@@ -42,6 +45,8 @@ public:
     TextField(const QRectF& box, TextStyle style, QString text = {});
 
     const QString& text() const { return text_; }
+    /// As fitted to the box.
+    QStringList shown_lines() const;
     void set_text(const QString& text);
     void clear() { set_text({}); }
 
