@@ -48,12 +48,23 @@ QFont font_of(const TextStyle& style)
     return font;
 }
 
+bool holds_figure(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 /// Figures, with perhaps a sign or a unit ("-12.50", "10 - 4x"), but no word.
 bool is_figure(const QString& text)
 {
     const auto two_letters =
         std::ranges::adjacent_find(text, [](QChar a, QChar b) { return a.isLetter() && b.isLetter(); });
-    return two_letters == text.end() && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+    return two_letters == text.end() && holds_figure(text);
+}
+
+/// Cut short, it would say something else.
+bool kept_whole(const QString& text, const TextStyle& style)
+{
+    return style.whole || is_figure(text);
 }
 
 QStringList lines_of(const QString& text, const TextStyle& style, double width)
@@ -64,8 +75,9 @@ QStringList lines_of(const QString& text, const TextStyle& style, double width)
 
     QStringList lines;
     QTextOption breaks;
-    // A figure broken inside would read as two.
-    breaks.setWrapMode(is_figure(text) ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A figure or a value broken inside would read as two.
+    breaks.setWrapMode(kept_whole(text, style) ? QTextOption::WordWrap
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : paragraphs) {
         QTextLayout layout(paragraph, font_of(style));
         layout.setTextOption(breaks);
@@ -87,21 +99,33 @@ double aligned(double room, double length, bool at_start, bool at_end)
     return at_end ? room - length : (room - length) / 2;
 }
 
-/// Where shrinking stops and cutting short starts. A figure is never cut short, since it would then
-/// be a wrong one: past this it gets as small as it must.
+/// Where shrinking stops and cutting short starts. What is kept whole is never cut short, since it
+/// would then be a wrong one: past this it gets as small as it must.
 double least_size(const TextStyle& style)
 {
     return std::min(style.size, std::max(style.size * smallest_shrink, least_text_size));
 }
 
-/// Ends `line` in an ellipsis, all within `width`, in the points of `metrics`.
-QString cut_short(const QString& line, const QFontMetricsF& metrics, double width)
+/// `line` fitted to `width`, in the points of `metrics`, with an ellipsis where words are left out,
+/// and where the text goes on past it (`cut`). Whole words are left out from the end, since a word cut
+/// inside may read as another, a number above all. Only a first word too wide on its own is cut, and
+/// not one that holds a figure: that is left to shrink.
+QString cut_short(const QString& line, const QFontMetricsF& metrics, double width, bool cut)
 {
-    const QString whole = line + ellipsis;
-    if (metrics.horizontalAdvance(whole) <= width)
-        return whole;
-    QString shorter = metrics.elidedText(whole, Qt::ElideRight, width);
-    return shorter.endsWith(ellipsis) ? shorter : shorter + ellipsis;
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
+    QString shorter = line.trimmed();
+    if (fits(cut ? shorter + ellipsis : shorter))
+        return cut ? shorter + ellipsis : shorter;
+    for (qsizetype space = shorter.lastIndexOf(' '); space > 0; space = shorter.lastIndexOf(' ')) {
+        shorter = shorter.left(space).trimmed();
+        cut = true;
+        if (fits(shorter + ellipsis))
+            return shorter + ellipsis;
+    }
+    if (holds_figure(shorter))
+        return cut ? shorter + ellipsis : shorter;
+    const QString cut_inside = metrics.elidedText(shorter + ellipsis, Qt::ElideRight, width);
+    return cut_inside.endsWith(ellipsis) ? cut_inside : cut_inside + ellipsis;
 }
 
 struct Fitted {
@@ -110,11 +134,11 @@ struct Fitted {
 };
 
 /// Lines that overflow the box get smaller, in steps, down to the least size, and what is left over
-/// past that is cut short; a figure instead goes on one line, as small as it must.
+/// past that is cut short; what is kept whole instead goes on one line, as small as it must.
 Fitted fit(const QRectF& box, const QString& text, const TextStyle& style)
 {
     const double least = least_size(style);
-    const bool figure = is_figure(text);
+    const bool whole = kept_whole(text, style);
     TextStyle fitted = style;
     QStringList lines = lines_of(text, fitted, box.width());
     const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
@@ -125,17 +149,20 @@ Fitted fit(const QRectF& box, const QString& text, const TextStyle& style)
     const double pitch = fitted.size * line_pitch;
     const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
     const QFontMetricsF metrics(font_of(fitted));
-    if (lines.size() > room && figure) {
+    if (lines.size() > room && whole) {
         lines = {lines.join(' ')};
     } else if (lines.size() > room) {
         lines.resize(room);
-        lines.back() = cut_short(lines.back(), metrics, box.width() / scale_of(fitted));
+        lines.back() = cut_short(lines.back(), metrics, box.width() / scale_of(fitted), true);
     }
-    // A line too wide even at the least size is cut short there, unless it is part of a figure.
+    // A line too wide even at the least size is cut short there, unless it is kept whole.
     const double least_scale = std::min(scale_of(fitted), least / reference_size);
-    for (QString& line : lines)
-        if (!figure && metrics.horizontalAdvance(line) * least_scale > box.width())
-            line = metrics.elidedText(line, Qt::ElideRight, box.width() / least_scale);
+    for (QString& line : lines) {
+        if (whole || metrics.horizontalAdvance(line) * least_scale <= box.width())
+            continue;
+        const bool cut = line.endsWith(ellipsis);
+        line = cut_short(cut ? line.chopped(1) : line, metrics, box.width() / least_scale, cut);
+    }
     return {fitted, lines};
 }
 

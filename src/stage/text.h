@@ -22,9 +22,12 @@ struct TextStyle {
     double spacing = 0; ///< Extra points between letters.
     /// Breaks lines at the width of the box. A line that is too wide, or lines too many for the box,
     /// shrink down to half their size, but never below `least_text_size`; words that still do not fit
-    /// end in an ellipsis, so nothing is cut off unseen. A figure, which cut short would be a wrong
-    /// one, is broken only at its spaces, and past that goes on one line as small as it must.
+    /// are left out after the last whole word, and an ellipsis says so. A figure, which cut short would
+    /// be a wrong one, is broken only at its spaces, and past that goes on one line as small as it must.
     bool wrap = false;
+    /// Marks a value that is shown as it comes (a time, a date, an id, an amount), which is kept whole
+    /// like a figure, whatever letters it holds.
+    bool whole = false;
 
     bool operator==(const TextStyle&) const = default;
 };
