@@ -48,12 +48,23 @@ QFont font_of(const TextStyle& style)
     return font;
 }
 
+bool holds_figure(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 /// Figures, with perhaps a sign or a unit ("-12.50", "10 - 4x"), but no word.
 bool is_figure(const QString& text)
 {
     const auto two_letters =
         std::ranges::adjacent_find(text, [](QChar a, QChar b) { return a.isLetter() && b.isLetter(); });
-    return two_letters == text.end() && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+    return two_letters == text.end() && holds_figure(text);
+}
+
+/// Cut short, it would say something else.
+bool kept_whole(const QString& text, const TextStyle& style)
+{
+    return style.whole || is_figure(text);
 }
 
 QStringList lines_of(const QString& text, const TextStyle& style, double width)
@@ -64,8 +75,9 @@ QStringList lines_of(const QString& text, const TextStyle& style, double width)
 
     QStringList lines;
     QTextOption breaks;
-    // A figure broken inside would read as two.
-    breaks.setWrapMode(is_figure(text) ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A figure or a value broken inside would read as two.
+    breaks.setWrapMode(kept_whole(text, style) ? QTextOption::WordWrap
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : paragraphs) {
         QTextLayout layout(paragraph, font_of(style));
         layout.setTextOption(breaks);
@@ -87,40 +99,80 @@ double aligned(double room, double length, bool at_start, bool at_end)
     return at_end ? room - length : (room - length) / 2;
 }
 
-/// Where shrinking stops and cutting short starts. A figure is never cut short, since it would then
-/// be a wrong one: past this it gets as small as it must.
+/// Where shrinking stops and cutting short starts. What is kept whole is never cut short, since it
+/// would then be a wrong one: past this it gets as small as it must.
 double least_size(const TextStyle& style)
 {
     return std::min(style.size, std::max(style.size * smallest_shrink, least_text_size));
 }
 
-/// Ends `line` in an ellipsis, all within `width`, in the points of `metrics`.
-QString cut_short(const QString& line, const QFontMetricsF& metrics, double width)
+/// `line` fitted to `width`, in the points of `metrics`, with an ellipsis where words are left out,
+/// and where the text goes on past it (`cut`). Whole words are left out from the end, since a word cut
+/// inside may read as another, a number above all. Only a first word too wide on its own is cut, and
+/// not one that holds a figure: that is left to shrink.
+QString cut_short(const QString& line, const QFontMetricsF& metrics, double width, bool cut)
 {
-    const QString whole = line + ellipsis;
-    if (metrics.horizontalAdvance(whole) <= width)
-        return whole;
-    QString shorter = metrics.elidedText(whole, Qt::ElideRight, width);
-    return shorter.endsWith(ellipsis) ? shorter : shorter + ellipsis;
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
+    QString shorter = line.trimmed();
+    if (fits(cut ? shorter + ellipsis : shorter))
+        return cut ? shorter + ellipsis : shorter;
+    for (qsizetype space = shorter.lastIndexOf(' '); space > 0; space = shorter.lastIndexOf(' ')) {
+        shorter = shorter.left(space).trimmed();
+        cut = true;
+        if (fits(shorter + ellipsis))
+            return shorter + ellipsis;
+    }
+    if (holds_figure(shorter))
+        return cut ? shorter + ellipsis : shorter;
+    const QString cut_inside = metrics.elidedText(shorter + ellipsis, Qt::ElideRight, width);
+    return cut_inside.endsWith(ellipsis) ? cut_inside : cut_inside + ellipsis;
 }
 
-/// A line that is too wide shrinks to `least` and past that ends in an ellipsis, or if it is part of a
-/// figure, shrinks on.
-void draw_line(QPainter& painter, const QRectF& row, QString line, const TextStyle& style, double least,
-               bool figure)
+struct Fitted {
+    TextStyle style;
+    QStringList lines;
+};
+
+/// Lines that overflow the box get smaller, in steps, down to the least size, and what is left over
+/// past that is cut short; what is kept whole instead goes on one line, as small as it must.
+Fitted fit(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    const double least = least_size(style);
+    const bool whole = kept_whole(text, style);
+    TextStyle fitted = style;
+    QStringList lines = lines_of(text, fitted, box.width());
+    const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
+    while (lines.size() > 1 && height_of() > box.height() + 1 && fitted.size > least) {
+        fitted.size = std::max(least, fitted.size * 0.9);
+        lines = lines_of(text, fitted, box.width());
+    }
+    const double pitch = fitted.size * line_pitch;
+    const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
+    const QFontMetricsF metrics(font_of(fitted));
+    if (lines.size() > room && whole) {
+        lines = {lines.join(' ')};
+    } else if (lines.size() > room) {
+        lines.resize(room);
+        lines.back() = cut_short(lines.back(), metrics, box.width() / scale_of(fitted), true);
+    }
+    // A line too wide even at the least size is cut short there, unless it is kept whole.
+    const double least_scale = std::min(scale_of(fitted), least / reference_size);
+    for (QString& line : lines) {
+        if (whole || metrics.horizontalAdvance(line) * least_scale <= box.width())
+            continue;
+        const bool cut = line.endsWith(ellipsis);
+        line = cut_short(cut ? line.chopped(1) : line, metrics, box.width() / least_scale, cut);
+    }
+    return {fitted, lines};
+}
+
+/// A line that is still too wide shrinks until it fits.
+void draw_line(QPainter& painter, const QRectF& row, const QString& line, const TextStyle& style)
 {
     const QFont font = font_of(style);
     const QFontMetricsF metrics(font);
-    double scale = scale_of(style);
-    double advance = metrics.horizontalAdvance(line);
-    if (advance * scale > row.width()) {
-        const double least_scale = std::min(scale, least / reference_size);
-        if (advance * least_scale > row.width() && !figure) {
-            line = metrics.elidedText(line, Qt::ElideRight, row.width() / least_scale);
-            advance = metrics.horizontalAdvance(line);
-        }
-        scale = std::min(scale, row.width() / std::max(advance, 1.0));
-    }
+    const double advance = metrics.horizontalAdvance(line);
+    const double scale = std::min(scale_of(style), row.width() / std::max(advance, 1.0));
 
     QPainterPath outline;
     outline.addText(0, 0, font, line);
@@ -139,34 +191,20 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     if (text.isEmpty())
         return;
-    // Lines that overflow the box get smaller, in steps, down to the least size, and what is left
-    // over past that is cut short; a figure instead goes on one line, as small as it must.
-    const double least = least_size(style);
-    const bool figure = is_figure(text);
-    TextStyle fitted = style;
-    QStringList lines = lines_of(text, fitted, box.width());
-    const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };
-    while (lines.size() > 1 && height_of() > box.height() + 1 && fitted.size > least) {
-        fitted.size = std::max(least, fitted.size * 0.9);
-        lines = lines_of(text, fitted, box.width());
-    }
-    const double pitch = fitted.size * line_pitch;
-    const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((box.height() + 1) / pitch));
-    if (lines.size() > room && figure) {
-        lines = {lines.join(' ')};
-    } else if (lines.size() > room) {
-        lines.resize(room);
-        lines.back() =
-            cut_short(lines.back(), QFontMetricsF(font_of(fitted)), box.width() / scale_of(fitted));
-    }
-
-    const double height = pitch * static_cast<double>(lines.size());
+    const Fitted fitted = fit(box, text, style);
+    const double pitch = fitted.style.size * line_pitch;
+    const double height = pitch * static_cast<double>(fitted.lines.size());
     double top = box.top() + aligned(box.height(), height, style.align.testFlag(Qt::AlignTop),
                                      style.align.testFlag(Qt::AlignBottom));
-    for (const QString& line : lines) {
-        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted, least, figure);
+    for (const QString& line : fitted.lines) {
+        draw_line(painter, {box.left(), top, box.width(), pitch}, line, fitted.style);
         top += pitch;
     }
+}
+
+QStringList fitted_lines(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    return text.isEmpty() ? QStringList() : fit(box, text, style).lines;
 }
 
 double text_width(const QString& text, const TextStyle& style)
@@ -210,6 +248,11 @@ void TextField::set_colour(const QColor& colour)
 {
     if (std::exchange(style_.ink, colour) != QBrush(colour))
         redraw();
+}
+
+QStringList TextField::shown_lines() const
+{
+    return fitted_lines(art().bounds, text_, style_);
 }
 
 void TextField::paint(QPainter& painter) const

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QStringList>
 
 namespace quelmarin::stage {
 
@@ -21,15 +22,20 @@ struct TextStyle {
     double spacing = 0; ///< Extra points between letters.
     /// Breaks lines at the width of the box. A line that is too wide, or lines too many for the box,
     /// shrink down to half their size, but never below `least_text_size`; words that still do not fit
-    /// end in an ellipsis, so nothing is cut off unseen. A figure, which cut short would be a wrong
-    /// one, is broken only at its spaces, and past that goes on one line as small as it must.
+    /// are left out after the last whole word, and an ellipsis says so. A figure, which cut short would
+    /// be a wrong one, is broken only at its spaces, and past that goes on one line as small as it must.
     bool wrap = false;
+    /// Marks a value that is shown as it comes (a time, a date, an id, an amount), which is kept whole
+    /// like a figure, whatever letters it holds.
+    bool whole = false;
 
     bool operator==(const TextStyle&) const = default;
 };
 
 /// Paints plain text into `box`. A single line is centred on its capitals, as the eye expects.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
+/// The lines that `draw_text` paints, each as it reads, with an ellipsis where words were left out.
+QStringList fitted_lines(const QRectF& box, const QString& text, const TextStyle& style);
 double text_width(const QString& text, const TextStyle& style);
 /// Of capitals and figures.
 double cap_height(const TextStyle& style);
@@ -42,6 +48,8 @@ public:
     TextField(const QRectF& box, TextStyle style, QString text = {});
 
     const QString& text() const { return text_; }
+    /// As fitted to the box.
+    QStringList shown_lines() const;
     void set_text(const QString& text);
     void clear() { set_text({}); }
 

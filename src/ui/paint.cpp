@@ -168,4 +168,12 @@ stage::TextField& add_text(stage::Node& parent, const QString& name, const QRect
     return parent.add<stage::TextField>(name, box.topLeft(), QRectF({}, box.size()), style, text);
 }
 
+stage::TextField& shown_whole(stage::TextField& field)
+{
+    stage::TextStyle style = field.style();
+    style.whole = true;
+    field.set_style(style);
+    return field;
+}
+
 } // namespace quelmarin::ui

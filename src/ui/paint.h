@@ -60,6 +60,8 @@ stage::Art label_art(const QRectF& box, const QString& text, const stage::TextSt
 /// Adds a text field that fills `box`, which is in the parent's points.
 stage::TextField& add_text(stage::Node& parent, const QString& name, const QRectF& box,
                            const stage::TextStyle& style, const QString& text = {});
+/// Marks `field` as one that shows a value as the service sends it, which is never cut short.
+stage::TextField& shown_whole(stage::TextField& field);
 
 /// An art key made of everything that the picture depends on.
 template <class... Values>

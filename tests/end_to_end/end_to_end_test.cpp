@@ -1,6 +1,7 @@
 #include "support/rig.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -289,6 +290,29 @@ TEST_F(WithKeyring, OnlyARememberedPasswordIsKeptAndForgettingDeletesIt)
     click("closeLogin");
     EXPECT_TRUE(client->exits_cleanly());
     EXPECT_EQ(secrets(), QStringList{});
+}
+
+TEST(Gallery, TakesItsFolderAsAnOptionAndRefusesWhatItDoesNotKnow)
+{
+    struct Run {
+        QStringList arguments;
+        int exit_code;
+        const char* says;
+    };
+    for (const Run& run :
+         {Run{{"--help"}, 0, "--folder <DIR>"}, Run{{"--colour"}, 1, "Unknown option 'colour'"},
+          Run{{"pictures"}, 1, "unknown argument pictures"}, Run{{}, 1, "--folder <DIR>"}}) {
+        const QTemporaryDir here;
+        QProcess gallery;
+        gallery.setWorkingDirectory(here.path());
+        gallery.start(QUELMARIN_GALLERY, run.arguments);
+        ASSERT_TRUE(gallery.waitForFinished(30'000)) << run.arguments.join(' ').toStdString();
+        const QString said = gallery.readAllStandardOutput() + gallery.readAllStandardError();
+        EXPECT_EQ(gallery.exitCode(), run.exit_code) << said.toStdString();
+        EXPECT_TRUE(said.contains(run.says)) << said.toStdString();
+        // Nothing is written anywhere it was not told to write.
+        EXPECT_TRUE(QDir(here.path()).isEmpty()) << run.arguments.join(' ').toStdString();
+    }
 }
 
 } // namespace

@@ -283,5 +283,22 @@ TEST_F(LockedKeyring, ALateAnswerIsNotPairedWithAnotherName)
     EXPECT_EQ(input("password_txt").text(), "Enter Password");
 }
 
+TEST(Login, ARefusalTooLongForItsLinesEndsShortAfterAWholeWord)
+{
+    const QString refusal = "This account is held for review today. Please call the office and read out your "
+                            "numbers, or on any weekday please quote 1234567890123456 or 98765.4321098 "
+                            "immediately when you call";
+    Rig rig;
+    open_login(rig);
+    send_login(rig);
+    rig.reply("room_login", refused(refusal));
+    const QStringList lines = dynamic_cast<stage::TextField&>(rig.node("error_txt")).shown_lines();
+    ASSERT_TRUE(lines.back().endsWith(QChar(0x2026))) << lines.join('|').toStdString();
+    QString shown = lines.join(' ');
+    shown.chop(1);
+    EXPECT_TRUE(refusal.startsWith(shown)) << shown.toStdString();
+    EXPECT_EQ(refusal.mid(shown.size(), 1), " ") << shown.toStdString();
+}
+
 } // namespace
 } // namespace quelmarin::session

@@ -1,5 +1,6 @@
 #include "showcase/scenes.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -24,6 +25,25 @@ QImage contact_sheet(const std::vector<QImage>& pictures)
     return sheet;
 }
 
+/// The folder that the pictures go to. Anything else on the command line is refused.
+QString read_folder(const QGuiApplication& application)
+{
+    const QCommandLineOption folder("folder", "Writes the pictures and the sheet into DIR.", "DIR");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Takes a picture of every screen, and puts all that follow the start-up on one sheet.");
+    parser.addHelpOption();
+    parser.addOption(folder);
+    parser.process(application);
+    if (!parser.positionalArguments().isEmpty()) {
+        qCritical("unknown argument %s", qPrintable(parser.positionalArguments().front()));
+        parser.showHelp(EXIT_FAILURE);
+    }
+    if (parser.value(folder).isEmpty())
+        parser.showHelp(EXIT_FAILURE);
+    return parser.value(folder);
+}
+
 } // namespace
 
 /// Writes a picture of every screen into a folder, and all that follow the start-up on one sheet.
@@ -33,9 +53,9 @@ int main(int argc, char** argv)
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    const QString folder = QGuiApplication::arguments().value(1);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        qCritical("usage: quelmarin-gallery FOLDER");
+    const QString folder = read_folder(application);
+    if (!QDir().mkpath(folder)) {
+        qCritical("cannot make the folder %s", qPrintable(folder));
         return EXIT_FAILURE;
     }
 

@@ -619,5 +619,88 @@ TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
     }
 }
 
+TEST(Text, AValueSentToBeShownIsNeverCutShort)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        QRectF box;
+        TextStyle style;
+        qsizetype lines;
+    };
+    for (const Case& value : {
+             Case{"a date and time on a line",
+                  "15/06/2026 10:01:00 AM",
+                  {20, 20, 110, 28},
+                  {.size = 21, .face = Face::bold, .whole = true},
+                  1},
+             Case{"a day and time on a line",
+                  "Mon 15 Jun 2026 10:01:00",
+                  {20, 20, 82, 17},
+                  {.size = 12, .whole = true},
+                  1},
+             // Broken at its spaces first, so that it reads at a larger size.
+             Case{"a day and time in lines",
+                  "Mon 15 Jun 2026 10:01:00",
+                  {20, 20, 110, 46},
+                  {.size = 17, .wrap = true, .whole = true},
+                  2},
+             Case{"a long id", "T-2026061510010012345678", {20, 20, 90, 20}, {.size = 16, .whole = true}, 1},
+         }) {
+        const QStringList lines = fitted_lines(value.box, value.text, value.style);
+        EXPECT_EQ(lines.join(' '), value.text) << value.what;
+        EXPECT_EQ(lines.size(), value.lines) << value.what;
+        EXPECT_TRUE(
+            value.box.adjusted(-1, -1, 1, 1).contains(ink_of(value.text, value.box, value.style).bounds))
+            << value.what;
+    }
+}
+
+TEST(Text, WordsAreCutShortAtTheirEndsAndNeverInsideAFigure)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QString refusal =
+        "Please call the office and quote 1234567890123456 or 98765.4321098 when you call";
+    struct Case {
+        const char* what;
+        QString text;
+        QRectF box;
+        TextStyle style;
+        QString shown;
+    };
+    for (const Case& cut : {
+             Case{"after the last word that fits a line",
+                  refusal,
+                  {20, 20, 300, 18},
+                  {.size = 15},
+                  "Please call the office and quote" + ellipsis},
+             Case{"after the last word that fits the lines",
+                  refusal,
+                  {20, 20, 250, 40},
+                  {.size = 15, .wrap = true},
+                  "Please call the office and quote 1234567890123456 or" + ellipsis},
+             Case{"a word too long for a line, if it holds no figure",
+                  "Unbelievably",
+                  {20, 20, 60, 20},
+                  {.size = 20},
+                  "Unbelie" + ellipsis},
+             Case{"never a word that holds a figure",
+                  "Ticket TK1234567890123",
+                  {20, 20, 90, 20},
+                  {.size = 20},
+                  "Ticket" + ellipsis},
+             Case{"a word that holds a figure and is too long alone",
+                  "TK1234567890123",
+                  {20, 20, 60, 20},
+                  {.size = 20},
+                  "TK1234567890123"},
+         }) {
+        const QStringList lines = fitted_lines(cut.box, cut.text, cut.style);
+        EXPECT_EQ(lines.join(' '), cut.shown) << cut.what;
+        EXPECT_TRUE(cut.box.adjusted(-1, -1, 1, 1).contains(ink_of(cut.text, cut.box, cut.style).bounds))
+            << cut.what;
+    }
+}
+
 } // namespace
 } // namespace quelmarin::stage

@@ -3,11 +3,20 @@
 #include "games/stakes.h"
 
 #include <array>
+#include <optional>
 
 namespace quelmarin::games::draw {
 
 /// Numbered 1 to 12 on the screen, and 0 to 11 in the code and on the wire.
 inline constexpr int position_count = 12;
+
+/// The position that `index` names, if the board has one there.
+inline std::optional<int> drawn_position(double index)
+{
+    if (index >= 0 && index < position_count && index == static_cast<int>(index))
+        return static_cast<int>(index);
+    return std::nullopt;
+}
 
 inline constexpr double minVal = 1;
 inline constexpr double maxVal = 5000;

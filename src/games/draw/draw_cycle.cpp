@@ -160,7 +160,7 @@ void DrawCycle::store(const DrawOutcome& outcome)
     sfs_global_.history_winNo = outcome.history_number;
     sfs_global_.history_time = outcome.history_time;
     sfs_global_.history_bonus = outcome.history_bonus;
-    view_.centrepiece.aim_at(outcome.win_number);
+    view_.centrepiece.aim_at(drawn_position(outcome.win_number));
 }
 
 // The show
@@ -189,15 +189,18 @@ void DrawCycle::Show_Final_Bonus_and_Result()
     view_.Bonus_Anim.goto_and_stop(1);
     view_.bonus_window.show_bonus(sfs_global_.bonus);
     visit_.sounds.stop_all();
-    view_.centrepiece.land_on(sfs_global_.winNo);
-    if (skin_.glows_with_result)
-        view_.show_glow(sfs_global_.winNo);
+    // A draw that names no position of the board ends with none lit; the rest of it stands.
+    const std::optional<int> drawn = drawn_position(sfs_global_.winNo);
+    view_.centrepiece.land_on(drawn);
+    if (skin_.glows_with_result && drawn)
+        view_.show_glow(*drawn);
     visit_.delayed.after(result_pause, [this] { show_Result(); });
 }
 
 void DrawCycle::show_Result()
 {
-    view_.show_glow(sfs_global_.winNo);
+    if (const std::optional<int> drawn = drawn_position(sfs_global_.winNo))
+        view_.show_glow(*drawn);
     draw_wait_ = false;
     draw_completed_ = false;
     show_draw();

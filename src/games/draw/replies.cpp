@@ -40,7 +40,7 @@ std::optional<int> read_index(const net::Json& index)
 std::optional<DrawOutcome> DrawOutcome::read(const net::Json& reply)
 {
     const auto balance = reply["balance"].number();
-    const auto win_number = read_position(reply["win_number"]);
+    const auto win_number = read_index(reply["win_number"]);
     const net::Json win = reply["total_coupon_amount"];
     const auto won = win.missing() ? 0 : win.amount();
     if (!balance || !win_number || !won)

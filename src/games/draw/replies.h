@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-/// What granted replies carry. A reader returns nothing if the drawn index of an outcome is off the
-/// board, or if the balance, a ticket's stakes or a report's figure is missing; anything else that is
-/// missing is empty. A listed index may lie off the board: its row is still listed.
+/// What granted replies carry. A reader returns nothing if the drawn index of an outcome is no whole
+/// number, or if the balance, a ticket's stakes or a report's figure is missing; anything else that is
+/// missing is empty. A drawn or listed index may lie off the board.
 namespace quelmarin::games::draw {
 
 std::optional<int> read_position(const net::Json& index);
@@ -17,7 +17,7 @@ struct DrawOutcome {
     static std::optional<DrawOutcome> read(const net::Json& reply);
 
     double balance = 0;
-    int win_number = 0;
+    int win_number = 0; ///< Off the board, no position was drawn.
     double play_count = 0;
     QString next_coupon_time;
     double bonus = 1;

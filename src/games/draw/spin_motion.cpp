@@ -38,7 +38,7 @@ SpinMotion::Braking SpinMotion::plan_braking() const
 {
     // Over any shorter distance the cubic would overshoot and turn back.
     const double shortest = cruise_speed * (length - steps_) / 3;
-    const double to_target = *target_ * degrees_per_position - travel_;
+    const double to_target = *target_ - travel_;
     return {steps_, travel_, to_target + 360 * std::ceil((shortest - to_target) / 360)};
 }
 

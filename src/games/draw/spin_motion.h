@@ -20,7 +20,9 @@ public:
     explicit SpinMotion(int position = 0) : travel_(position * degrees_per_position) {}
 
     /// May come before the first step or on the way.
-    void aim_at(int position) { target_ = position; }
+    void aim_at(int position) { target_ = position * degrees_per_position; }
+    /// Comes to rest with the mark on a peg between two positions, naming neither.
+    void aim_between() { target_ = degrees_per_position / 2; }
     void step();
     double travel() const { return travel_; }
 
@@ -35,7 +37,7 @@ private:
 
     double travel_;
     int steps_ = 0;
-    std::optional<int> target_;
+    std::optional<double> target_; ///< Degrees, within one turn.
     std::optional<Braking> braking_;
 };
 

@@ -138,6 +138,55 @@ TEST(DrawCycle, InTheLastOpenSecondTheButtonsKeepTheirPictures)
     EXPECT_TRUE(rig.requests("room_lot").empty());
 }
 
+/// What a text field shows, its lines joined.
+QString shown(Rig& rig, const QString& path)
+{
+    return dynamic_cast<stage::TextField&>(rig.node(path)).shown_lines().join(' ');
+}
+
+TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
+{
+    const QString dated = "15/06/2026 10:01:00 AM";
+    const QString named = "Mon 15 Jun 2026 10:01:00";
+    const QString first_time = GetParam().prefix == "rizuvizu" ? "hist0.timeTxt" : "duzud_his0.timeTxt";
+    Rig rig;
+    rig.enter_game(GetParam().code, with(load_reply(5), {{"next_drawtime", dated},
+                                                         {"history_time", QJsonArray{named, dated}}}));
+    EXPECT_EQ(shown(rig, GetParam().prefix + "_DrawTime"), dated);
+    EXPECT_EQ(shown(rig, first_time), named);
+
+    rig.reply("room_win",
+              with(outcome(3), {{"next_coupon_time", named}, {"history_time", QJsonArray{dated}}}));
+    rig.wait(11200ms);
+    EXPECT_EQ(shown(rig, GetParam().prefix + "_DrawTime"), named);
+    EXPECT_EQ(shown(rig, first_time), dated);
+}
+
+TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)
+{
+    const bool is_rizuvizu = GetParam().prefix == "rizuvizu";
+    const QString glow = is_rizuvizu ? "glow_rotation_mc" : "duzud_win_glow";
+    for (const int index : {12, -1}) {
+        DrawRig rig(GetParam(), 5);
+        rig.reply("room_win",
+                  with(outcome(index, 30, 2), {{"balance", 1234}, {"history_number", QJsonArray{3}}}));
+        rig.wait(10s);
+        ASSERT_TRUE(rig.in_game()) << index;
+        EXPECT_FALSE(rig.playing(rig.own("wheel"))) << index;
+        EXPECT_FALSE(rig.visible("result_name_txt")) << index;
+        EXPECT_EQ(rig.frame("bonus_window"), 2) << index;
+        rig.wait(1200ms);
+        EXPECT_FALSE(rig.visible(glow)) << index;
+        EXPECT_EQ(rig.text(rig.own("win_popup.win_txt")), "30") << index;
+        EXPECT_EQ(rig.text("win_txt"), "30.00") << index;
+        EXPECT_EQ(rig.text("player_credit_txt"), "1234.00") << index;
+        EXPECT_EQ(rig.text("unique_id_txt"), "78") << index;
+        EXPECT_TRUE(rig.visible(is_rizuvizu ? "hist0" : "duzud_his0")) << index;
+        rig.wait(7s);
+        EXPECT_EQ(rig.message(), "PLACE YOUR CHIPS") << index;
+    }
+}
+
 TEST(DrawCycle, JoinsTheRunningDrawWhereItStands)
 {
     for (const auto& [left, open, polls] :

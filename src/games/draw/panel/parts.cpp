@@ -133,8 +133,10 @@ stage::Art ItemList::row_art(bool selected) const
 stage::TextField& ItemList::add_cell(stage::Node& row, const QString& name, const Column& column,
                                      const QString& text, double size) const
 {
+    // The cells hold the service's values: times, ids and amounts as it writes them.
     return ui::add_text(row, name, {column.left, 0, column.width, row_pitch_ - row_gap},
-                        {.size = size, .ink = ui::palette::ivory, .align = column.align}, text);
+                        {.size = size, .ink = ui::palette::ivory, .align = column.align, .whole = true},
+                        text);
 }
 
 } // namespace quelmarin::games::draw

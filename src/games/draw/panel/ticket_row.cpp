@@ -73,9 +73,9 @@ void TicketRow::set_selected(bool selected)
 void TicketRow::add_moment(const QString& stem, const Column& column, const QString& date_and_time)
 {
     ui::add_text(*this, stem + "_date", {column.left, 4, column.width, 18},
-                 {.size = 13, .ink = ui::palette::caption}, date_and_time.left(10));
+                 {.size = 13, .ink = ui::palette::caption, .whole = true}, date_and_time.left(10));
     ui::add_text(*this, stem + "_time", {column.left, 22, column.width, 20},
-                 {.size = 15, .ink = ui::palette::ivory}, date_and_time.mid(11, 11));
+                 {.size = 15, .ink = ui::palette::ivory, .whole = true}, date_and_time.mid(11, 11));
 }
 
 } // namespace quelmarin::games::draw

@@ -26,10 +26,21 @@ void Centrepiece::spin()
     begin_spin();
 }
 
-void Centrepiece::land_on(int position)
+void Centrepiece::aim_at(std::optional<int> position)
+{
+    if (position)
+        motion_.aim_at(*position);
+    else
+        motion_.aim_between();
+}
+
+void Centrepiece::land_on(std::optional<int> position)
 {
     end_spin(position);
-    stand_on(position);
+    if (position)
+        stand_on(*position);
+    else
+        stand_blank();
 }
 
 void Centrepiece::assemble(stage::Clip& wheel, double plate_y)

@@ -10,10 +10,10 @@ namespace quelmarin::games::draw {
 /// What spins at the end of a draw, centred on its position. Between draws it shows the last result.
 class Centrepiece : public stage::Node {
 public:
-    /// Tells the coming or running spin where to stop.
-    void aim_at(int position) { motion_.aim_at(position); }
+    /// Tells the coming or running spin where to stop: on no position if there is none.
+    void aim_at(std::optional<int> position);
     void spin();
-    void land_on(int position);
+    void land_on(std::optional<int> position);
     /// Ends the celebration that landing began.
     virtual void rest() {}
 
@@ -28,7 +28,8 @@ protected:
     void stand_blank();
 
     virtual void begin_spin() = 0;
-    virtual void end_spin(int position) = 0;
+    /// Lights up nothing without a position.
+    virtual void end_spin(std::optional<int> position) = 0;
     virtual void turn_to(double travel) = 0;
 
     const Skin& skin() const { return skin_; }

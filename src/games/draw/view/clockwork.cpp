@@ -150,11 +150,11 @@ void Clockwork::begin_spin()
     wheel_.goto_and_play(1);
 }
 
-void Clockwork::end_spin(int position)
+void Clockwork::end_spin(std::optional<int> position)
 {
     wheel_.goto_and_stop(1);
     wheel_.hide();
-    shown_result_.set_art(reel_art(skin(), position));
+    shown_result_.set_art(position ? reel_art(skin(), *position) : stage::Art{});
 }
 
 void Clockwork::turn_to(double travel)

@@ -20,7 +20,7 @@ private:
     };
 
     void begin_spin() override;
-    void end_spin(int position) override;
+    void end_spin(std::optional<int> position) override;
     void turn_to(double travel) override;
     void add_gears();
     void roll_reel(double travel);

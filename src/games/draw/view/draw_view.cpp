@@ -81,8 +81,7 @@ std::array<DrawPosition*, position_count> add_positions(stage::Node& root, const
 Centrepiece& add_centrepiece(stage::Node& root, const Skin& skin, int last_index)
 {
     // A load may name no result that the board has; then none is shown.
-    const auto last_result =
-        last_index >= 0 && last_index < position_count ? std::optional(last_index) : std::nullopt;
+    const std::optional<int> last_result = drawn_position(last_index);
     if (skin.style == Skin::Style::wheel)
         return root.add<PrizeWheel>({}, layout_of(skin).centrepiece, skin, last_result);
     return root.add<Clockwork>({}, layout_of(skin).centrepiece, skin, last_result);
@@ -108,8 +107,9 @@ DrawView::DrawView(stage::Node& root, const Skin& skin, const session::global& r
       double_btn(bottom_bar_.add_button(skin.named("double_btn"), action("DOUBLE UP", 128))),
       chips(root.add<ui::ChipRack>({}, bottom_bar_.free_centre(), rack_design(skin))),
 
-      DrawTime(ui::add_readout(root, skin.named("DrawTime"), layout_.next_draw, "NEXT DRAW")),
-      unique_id_txt(ui::add_readout(root, "unique_id_txt", layout_.draw_id, "DRAW ID")),
+      DrawTime(
+          ui::shown_whole(ui::add_readout(root, skin.named("DrawTime"), layout_.next_draw, "NEXT DRAW"))),
+      unique_id_txt(ui::shown_whole(ui::add_readout(root, "unique_id_txt", layout_.draw_id, "DRAW ID"))),
       print_enable_btn(
           add_button(root, skin.named("print_enable_btn"), layout_.print_toggle, toggle_design("PRINT", {}))),
       autoclaim_enable_btn(add_button(root, skin.named("autoclaim_enable_btn"), layout_.claim_toggle,

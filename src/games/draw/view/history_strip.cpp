@@ -24,7 +24,11 @@ stage::Clip& add_slot(stage::Node& parent, const QString& name, const QRectF& bo
 
 stage::TextStyle time_style(Qt::Alignment align)
 {
-    return {.size = 12, .ink = ui::mixed(ui::palette::caption, ui::palette::ivory, 0.5), .align = align};
+    // Draw times are shown as the service writes them.
+    return {.size = 12,
+            .ink = ui::mixed(ui::palette::caption, ui::palette::ivory, 0.5),
+            .align = align,
+            .whole = true};
 }
 
 /// A multiplier makes the result too long for one line at a size that reads; it then takes two.

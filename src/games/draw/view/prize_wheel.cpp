@@ -97,9 +97,15 @@ void PrizeWheel::begin_spin()
     lights_.goto_and_play(2);
 }
 
-void PrizeWheel::end_spin(int position)
+void PrizeWheel::end_spin(std::optional<int> position)
 {
-    wheel_.goto_and_stop(label_of(position));
+    if (!position) {
+        wheel_.stop();
+        lights_.goto_and_stop(1);
+        hub_token_->set_art({});
+        return;
+    }
+    wheel_.goto_and_stop(label_of(*position));
     arrow_->goto_and_play(2);
 }
 

@@ -16,7 +16,7 @@ public:
 
 private:
     void begin_spin() override;
-    void end_spin(int position) override;
+    void end_spin(std::optional<int> position) override;
     void turn_to(double travel) override;
     stage::Clip& add_wheel();
     void add_arrow();
