@@ -164,7 +164,7 @@ TableView::TableView(stage::Node& root, const Edition& edition)
       player_credit_txt(top_bar.add_readout("player_credit_txt", "BALANCE", 190, ui::palette::gold)),
       totalBets_text(top_bar.add_readout("totalBets_text", "TOTAL BET", 150)),
       player_name_txt(top_bar.add_readout("player_name_txt", "PLAYER", 220)),
-      hand_id(top_bar.add_readout("hand_id", "GAME ID", 190)),
+      hand_id(ui::shown_whole(top_bar.add_readout("hand_id", "GAME ID", 190))),
 
       bottom_bar(root.add<ui::BottomBar>({})),
       Spin_btn(edition.live() ? nullptr : &add_action(bottom_bar, edition.named("Spin_btn"), spin_design())),

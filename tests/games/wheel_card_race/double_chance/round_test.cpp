@@ -1,4 +1,5 @@
 #include "games/wheel_card_race/double_chance/rules.h"
+#include "stage/text.h"
 #include "table.h"
 
 #include <cmath>
@@ -8,6 +9,14 @@ namespace {
 
 constexpr int login = 2;
 constexpr int lobby = 3;
+
+TEST(DoubleChanceRound, ShowsTheGameIdWhole)
+{
+    Table rig;
+    rig.reply("port_init", granted({{"balance", 1000}, {"play_count", 123456789012345.0}}));
+    const auto& field = dynamic_cast<const stage::TextField&>(rig.node("unique_id_txt"));
+    EXPECT_EQ(field.shown_lines().join(' '), "Game ID: 123456789012345");
+}
 
 TEST(DoubleChanceRound, PlaysAWinningRound)
 {

@@ -26,7 +26,7 @@ TwinTexts::TwinTexts(stage::Node& parent, const QString& balance_name, double li
       total_win(add_figure(parent, "double_total_win_txt", 958, 146, "WON", ui::palette::win)),
       total_bet(add_figure(parent, "double_totalBet_txt", 802, 146, "TOTAL BET", ui::palette::ivory)),
       player(add_small_print(parent, "player_txt", 802, 176, line_y, ui::align_left)),
-      unique_id(add_small_print(parent, "unique_id_txt", 986, 164, line_y, Qt::AlignCenter)),
+      unique_id(ui::shown_whole(add_small_print(parent, "unique_id_txt", 986, 164, line_y, Qt::AlignCenter))),
       date(add_small_print(parent, "dbl_cur_date", 1158, 192, line_y, ui::align_right))
 {
 }
