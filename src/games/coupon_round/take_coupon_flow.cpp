@@ -115,9 +115,10 @@ void TakeCouponFlow::timercomplete_fn()
 {
     if (phase_ == Phase::result_held)
         return start_spin();
-    // Whether or not its result was asked for, the round waits for it. A poll of the next round ends
-    // the wait, and its result is held for that round's end.
-    if (!win_waits() && phase_ != Phase::spinning)
+    // The round waits for its result, and the next result that comes is spun at once. A round whose
+    // own result was spun so, before its end, waits for nothing: to wait again would keep every later
+    // round out of step, and its betting shut.
+    if (!win_waits() && phase_ != Phase::spinning && spun_round_ != round())
         phase_ = Phase::late;
     game_.on_round_end_without_result();
 }
@@ -220,8 +221,9 @@ void TakeCouponFlow::start_poll()
     win_wait_.stop();
     poll_ = round();
     access_win_value_count_ = asks_per_poll;
-    // A spin that still runs finds the poll when it ends.
-    if (phase_ != Phase::spinning)
+    // A spin that still runs finds the poll when it ends, and a round that has ended without its
+    // result still waits for one.
+    if (phase_ != Phase::spinning && phase_ != Phase::late)
         phase_ = Phase::polling;
     access_win_value();
 }

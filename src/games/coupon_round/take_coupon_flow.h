@@ -117,7 +117,7 @@ private:
         closed,      ///< No betting, and no result outstanding.
         polling,     ///< The running round's result is asked for.
         result_held, ///< The running round's result is in; it is spun when the round ends.
-        late,        ///< The round has ended without its result. One that it asked for is spun as it comes.
+        late,        ///< A round has ended without its result. The next result that comes is spun at once.
         spinning,
         win_waiting, ///< A win waits for TAKE. Meanwhile rounds pass without a coupon or a result.
         taking,      ///< The win's prize take is on its way.
@@ -174,7 +174,7 @@ private:
     /// Renewed by each poll, so that a reply can tell whether its poll still runs.
     stage::Lifetime poll_life_;
     std::optional<HeldResult> result_; ///< Received, and not yet spun.
-    int spun_round_ = 0;
+    int spun_round_ = -1;              ///< None yet.
     double won_amount_store_ = 0;
     /// While a win waits, the rounds after this one end without a result.
     int win_round_ = 0;

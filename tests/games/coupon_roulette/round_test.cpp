@@ -246,6 +246,24 @@ TEST(CouponRound, BettingOpensAgainAfterAResyncHasSkippedThePoll)
     EXPECT_EQ(rig.total(), "5");
 }
 
+TEST(CouponRound, AfterARoundThatAskedForNoResultTheNextResultSpinsAsItComes)
+{
+    TableRig rig(single_zero_table, {{"game_counter", 25}});
+    rig.wait_for_request(resync);
+    rig.reply(resync, granted({{"game_counter", 58}}));
+    rig.wait_for_request(poll);
+    EXPECT_EQ(rig.requests(poll).size(), 1U) << "the short round asked for nothing";
+    EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "0") << "the clock stands still";
+
+    rig.reply(poll, result(3));
+    rig.wait(1s);
+    EXPECT_EQ(rig.info(), " FOR AMUSEMENT ONLY!") << "the spin starts on the reply";
+    EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "4");
+    // That round's result has had its spin, so the next round does not wait for one.
+    rig.wait(5s);
+    EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "59");
+}
+
 TEST(CouponRound, BettingStaysClosedWhileTheCouponIsOnItsWay)
 {
     TableRig rig(single_zero_table);
