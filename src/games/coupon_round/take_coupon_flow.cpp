@@ -208,9 +208,8 @@ void TakeCouponFlow::completed_betok(int bought_in, const net::Reply& reply)
         coupon_->accepted = true;
     else
         coupon_.reset();
-    // The round of a later reply is over, and so is what the game would say of its coupon.
-    if (bought_in == round())
-        game_.on_bought();
+    // Also after its round has ended: the coupon stands until its spin or its prize take.
+    game_.on_bought();
 }
 
 // The result poll

@@ -264,6 +264,29 @@ TEST(CouponRound, AfterARoundThatAskedForNoResultTheNextResultSpinsAsItComes)
     EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "59");
 }
 
+TEST(CouponRound, ABuyReplyAfterItsRoundHasEndedAcceptsTheCouponAsAnyOther)
+{
+    for (const Table& table : both_tables) {
+        SCOPED_TRACE(table.screen);
+        TableRig rig(table);
+        rig.stake(10, "pt17");
+        rig.wait(13s);
+        rig.click(rig.own("bet_ok_btn"));
+        ASSERT_TRUE(rig.pending(buy));
+        rig.play_out(result(17, 360));
+        ASSERT_TRUE(rig.playing(rig.own("take_btn")));
+
+        rig.reply(buy, granted());
+        EXPECT_EQ(rig.info(), "Your Bet has been Accepted");
+        rig.choose(50);
+        EXPECT_EQ(rig.frame(rig.own("coin_50")), 1) << "the chips stay locked until the win is taken";
+        rig.click(rig.own("take_btn"));
+        rig.reply(take, prize(1350));
+        rig.choose(50);
+        EXPECT_EQ(rig.frame(rig.own("coin_50")), 2);
+    }
+}
+
 TEST(CouponRound, BettingStaysClosedWhileTheCouponIsOnItsWay)
 {
     TableRig rig(single_zero_table);
