@@ -268,7 +268,7 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
         return visit_.go_to_login();
     // A win that is no amount agrees with no board.
     const CouponResult result{*number, won.value_or(session::no_number), reply["bonus"].number().value_or(1)};
-    if (!game_.agrees_with(result))
+    if (!game_.agrees_with(result, for_coupon))
         return visit_.go_to_lobby();
     if (!won)
         return visit_.go_to_login();

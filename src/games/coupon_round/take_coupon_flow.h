@@ -49,8 +49,10 @@ public:
     virtual net::Form coupon() const = 0;
     /// The server has granted the buy. It counts as `accepted` unless the total stake is 0.
     virtual void on_bought() = 0;
-    /// False closes the game: the reported win is not what the board pays.
-    virtual bool agrees_with(const CouponResult&) const { return true; }
+    /// False closes the game: the reported win is not what the board pays. `for_coupon` tells whether
+    /// the result's round has a coupon, which is then what the board holds; a round without one pays
+    /// nothing, whatever chips stand on the board.
+    virtual bool agrees_with(const CouponResult& /*result*/, bool /*for_coupon*/) const { return true; }
     /// Starts the spin, which ends by calling `settle`.
     virtual void spin_to(const CouponResult& result) = 0;
     virtual void on_round_end_without_result() {}
