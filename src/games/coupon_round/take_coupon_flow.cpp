@@ -115,9 +115,10 @@ void TakeCouponFlow::timercomplete_fn()
 {
     if (phase_ == Phase::result_held)
         return start_spin();
-    // Whether or not its result was asked for, the round waits for it. A poll of the next round ends
-    // the wait, and its result is held for that round's end.
-    if (!win_waits() && phase_ != Phase::spinning)
+    // The round waits for its result, and the next result that comes is spun at once. A round whose
+    // own result was spun so, before its end, waits for nothing: to wait again would keep every later
+    // round out of step, and its betting shut.
+    if (!win_waits() && phase_ != Phase::spinning && spun_round_ != round())
         phase_ = Phase::late;
     game_.on_round_end_without_result();
 }
@@ -207,9 +208,8 @@ void TakeCouponFlow::completed_betok(int bought_in, const net::Reply& reply)
         coupon_->accepted = true;
     else
         coupon_.reset();
-    // The round of a later reply is over, and so is what the game would say of its coupon.
-    if (bought_in == round())
-        game_.on_bought();
+    // Also after its round has ended: the coupon stands until its spin or its prize take.
+    game_.on_bought();
 }
 
 // The result poll
@@ -220,8 +220,9 @@ void TakeCouponFlow::start_poll()
     win_wait_.stop();
     poll_ = round();
     access_win_value_count_ = asks_per_poll;
-    // A spin that still runs finds the poll when it ends.
-    if (phase_ != Phase::spinning)
+    // A spin that still runs finds the poll when it ends, and a round that has ended without its
+    // result still waits for one.
+    if (phase_ != Phase::spinning && phase_ != Phase::late)
         phase_ = Phase::polling;
     access_win_value();
 }
@@ -267,7 +268,7 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
         return visit_.go_to_login();
     // A win that is no amount agrees with no board.
     const CouponResult result{*number, won.value_or(session::no_number), reply["bonus"].number().value_or(1)};
-    if (!game_.agrees_with(result))
+    if (!game_.agrees_with(result, for_coupon))
         return visit_.go_to_lobby();
     if (!won)
         return visit_.go_to_login();

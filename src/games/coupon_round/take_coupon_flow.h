@@ -49,8 +49,10 @@ public:
     virtual net::Form coupon() const = 0;
     /// The server has granted the buy. It counts as `accepted` unless the total stake is 0.
     virtual void on_bought() = 0;
-    /// False closes the game: the reported win is not what the board pays.
-    virtual bool agrees_with(const CouponResult&) const { return true; }
+    /// False closes the game: the reported win is not what the board pays. `for_coupon` tells whether
+    /// the result's round has a coupon, which is then what the board holds; a round without one pays
+    /// nothing, whatever chips stand on the board.
+    virtual bool agrees_with(const CouponResult& /*result*/, bool /*for_coupon*/) const { return true; }
     /// Starts the spin, which ends by calling `settle`.
     virtual void spin_to(const CouponResult& result) = 0;
     virtual void on_round_end_without_result() {}
@@ -117,7 +119,7 @@ private:
         closed,      ///< No betting, and no result outstanding.
         polling,     ///< The running round's result is asked for.
         result_held, ///< The running round's result is in; it is spun when the round ends.
-        late,        ///< The round has ended without its result. One that it asked for is spun as it comes.
+        late,        ///< A round has ended without its result. The next result that comes is spun at once.
         spinning,
         win_waiting, ///< A win waits for TAKE. Meanwhile rounds pass without a coupon or a result.
         taking,      ///< The win's prize take is on its way.
@@ -174,7 +176,7 @@ private:
     /// Renewed by each poll, so that a reply can tell whether its poll still runs.
     stage::Lifetime poll_life_;
     std::optional<HeldResult> result_; ///< Received, and not yet spun.
-    int spun_round_ = 0;
+    int spun_round_ = -1;              ///< None yet.
     double won_amount_store_ = 0;
     /// While a win waits, the rounds after this one end without a result.
     int win_round_ = 0;

@@ -246,6 +246,47 @@ TEST(CouponRound, BettingOpensAgainAfterAResyncHasSkippedThePoll)
     EXPECT_EQ(rig.total(), "5");
 }
 
+TEST(CouponRound, AfterARoundThatAskedForNoResultTheNextResultSpinsAsItComes)
+{
+    TableRig rig(single_zero_table, {{"game_counter", 25}});
+    rig.wait_for_request(resync);
+    rig.reply(resync, granted({{"game_counter", 58}}));
+    rig.wait_for_request(poll);
+    EXPECT_EQ(rig.requests(poll).size(), 1U) << "the short round asked for nothing";
+    EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "0") << "the clock stands still";
+
+    rig.reply(poll, result(3));
+    rig.wait(1s);
+    EXPECT_EQ(rig.info(), " FOR AMUSEMENT ONLY!") << "the spin starts on the reply";
+    EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "4");
+    // That round's result has had its spin, so the next round does not wait for one.
+    rig.wait(5s);
+    EXPECT_EQ(rig.text("NewRoul_Timer.txt"), "59");
+}
+
+TEST(CouponRound, ABuyReplyAfterItsRoundHasEndedAcceptsTheCouponAsAnyOther)
+{
+    for (const Table& table : both_tables) {
+        SCOPED_TRACE(table.screen);
+        TableRig rig(table);
+        rig.stake(10, "pt17");
+        rig.wait(13s);
+        rig.click(rig.own("bet_ok_btn"));
+        ASSERT_TRUE(rig.pending(buy));
+        rig.play_out(result(17, 360));
+        ASSERT_TRUE(rig.playing(rig.own("take_btn")));
+
+        rig.reply(buy, granted());
+        EXPECT_EQ(rig.info(), "Your Bet has been Accepted");
+        rig.choose(50);
+        EXPECT_EQ(rig.frame(rig.own("coin_50")), 1) << "the chips stay locked until the win is taken";
+        rig.click(rig.own("take_btn"));
+        rig.reply(take, prize(1350));
+        rig.choose(50);
+        EXPECT_EQ(rig.frame(rig.own("coin_50")), 2);
+    }
+}
+
 TEST(CouponRound, BettingStaysClosedWhileTheCouponIsOnItsWay)
 {
     TableRig rig(single_zero_table);

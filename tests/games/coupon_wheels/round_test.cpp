@@ -128,6 +128,25 @@ TEST(WheelRound, CancellingOpensNoBettingWhileAResultIsAwaited)
     }
 }
 
+TEST(WheelRound, TheWinCheckOfARoundWithoutACouponExpectsNothingWhateverStandsOnTheBoard)
+{
+    // A resync jumps over the cut-off: the chips stay on the board, never sent.
+    for (const Game& game : {variant, digit_game}) {
+        SCOPED_TRACE(qPrintable(game.code));
+        WheelRig rig(game, {{"game_counter", 25}});
+        rig.stake(10, 7);
+        rig.wait_for_request("time_adj");
+        rig.reply("time_adj", granted({{"game_counter", 53}}));
+        rig.wait_for_request("take_win");
+        rig.reply("take_win", result(7));
+        EXPECT_EQ(rig.screen(), game.screen);
+        EXPECT_TRUE(rig.requests("take_buy_coupon").empty());
+        rig.wait(5s);
+        rig.frames(game.spin_frames);
+        EXPECT_EQ(rig.screen(), game.screen);
+    }
+}
+
 TEST(WheelRound, TheBalanceEndsOnThePrizeReplysBalance)
 {
     for (const Game& game : all_games) {

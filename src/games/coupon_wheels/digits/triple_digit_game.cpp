@@ -192,9 +192,9 @@ void TripleDigitGame::on_bought()
     arm_chips(false);
 }
 
-bool TripleDigitGame::agrees_with(const CouponResult& result) const
+bool TripleDigitGame::agrees_with(const CouponResult& result, bool for_coupon) const
 {
-    return result.won == win_of(stakes_.values(), result.number);
+    return result.won == (for_coupon ? win_of(stakes_.values(), result.number) : 0);
 }
 
 void TripleDigitGame::on_round_end_without_result()

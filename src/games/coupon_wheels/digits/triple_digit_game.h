@@ -14,7 +14,7 @@ private:
     void timer_fn(int seconds_left) override;
     net::Form coupon() const override;
     void on_bought() override;
-    bool agrees_with(const CouponResult& result) const override;
+    bool agrees_with(const CouponResult& result, bool for_coupon) const override;
     void spin_to(const CouponResult& result) override;
     void on_round_end_without_result() override;
     void on_prize_taken(const CouponResult& last) override;

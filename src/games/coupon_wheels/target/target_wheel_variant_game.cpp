@@ -85,9 +85,10 @@ private:
     QString time_text(int seconds_left) const override { return net::padded(seconds_left, 2); }
     bool showers_coins(double bonus) const override { return variant_multiplier(bonus) > 1; }
 
-    bool agrees_with(const CouponResult& result) const override
+    bool agrees_with(const CouponResult& result, bool for_coupon) const override
     {
-        return result.won == stakes_[result.number] * payout * variant_multiplier(result.bonus);
+        const double staked = for_coupon ? stakes_[result.number] : 0;
+        return result.won == staked * payout * variant_multiplier(result.bonus);
     }
 
     void show_multiplier(double bonus) override
