@@ -54,6 +54,8 @@ private:
     /// The round whose record has gone out, until its result or refund. Only its stakes can win, and
     /// they must neither change nor go out again.
     std::optional<int> record_round_;
+    /// The round that has been spun, or whose result came after its refund.
+    int settled_round_ = -1;
 };
 
 } // namespace quelmarin::games::live_roulette
