@@ -64,8 +64,10 @@ void LiveRouletteGame::join_round(const net::Json& message)
     if (remTime_ > 0) {
         phase_.counting_down(false);
         start_countdown();
-        if (join->result)
+        if (join->result) {
             winNo_ = join->result;
+            rolled_ = false;
+        }
     } else {
         round_view_.show_message(Message::wait_for_round);
     }
@@ -94,17 +96,20 @@ void LiveRouletteGame::start_round(const net::Json& message)
 
 void LiveRouletteGame::store_result(const net::Json& message)
 {
-    // A round has one result: a copy of the one held or spun would be listed again.
+    // A round has one result: a copy of the one held or spun would be listed again. A result that a
+    // join brought, which may be a copy of an earlier round's, gives way to this one.
     const auto roll = Roll::read(message);
-    if (!roll || winNo_ || settled_round_ == phase_.round())
+    if (!roll || (winNo_ && rolled_) || settled_round_ == phase_.round())
         return;
     // Once the countdown has ended, the round has been refunded: its result is listed, and held for no
     // later round.
     const RoundPhase::Phase phase = phase_.phase();
     if (phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result)
         settled_round_ = phase_.round();
-    else
+    else {
         winNo_ = roll->result;
+        rolled_ = true;
+    }
     if (roll->total_bet > 0)
         sfs_global_.game_summary.push_back(
             {.id = round_id("RT6"), .bet = roll->total_bet, .won = roll->win_amount});

@@ -50,6 +50,8 @@ private:
     int timeFix_ = 0; ///< Seconds of the round that were gone when the countdown started.
     int remTime_ = 0;
     std::optional<int> winNo_;
+    /// `winNo_` came in a result of its own, not with a join.
+    bool rolled_ = false;
     net::History hstArray_;
     /// The round whose record has gone out, until its result or refund. Only its stakes can win, and
     /// they must neither change nor go out again.

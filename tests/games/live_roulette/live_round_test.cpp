@@ -284,6 +284,21 @@ TEST(LiveRound, TheSpinShowsItsOwnResultAndPaysNoChipOfTheNextRound)
     EXPECT_EQ(record["bet_values"].toArray()[7 + 2], 2);
 }
 
+TEST(LiveRound, TheRoundsOwnResultOutweighsOneThatACopyOfTheJoinBrought)
+{
+    LiveRig rig;
+    rig.open_betting();
+    rig.click("pt5");
+    // A copy of a join of an earlier round, with its result, leaves too little time for a close of bets.
+    rig.join(55, 9);
+    rig.say("roll_no", {{"numb", 5}, {"total_bet", 0}, {"win_amount", 0}});
+    rig.roll(5);
+    rig.wait_for_request("port_init", 10s);
+    EXPECT_EQ(rig.text("winval_timer_txt"), "5");
+    EXPECT_EQ(rig.text("R_12") + "|" + rig.text("B_12"), "5|");
+    EXPECT_TRUE(rig.sent().empty());
+}
+
 TEST(LiveRound, AResultThatComesAfterTheRefundIsListedOnceAndSpinsNothing)
 {
     LiveRig rig;
