@@ -64,8 +64,10 @@ void LiveRouletteGame::join_round(const net::Json& message)
     if (remTime_ > 0) {
         phase_.counting_down(false);
         start_countdown();
-        if (join->result)
+        if (join->result) {
             winNo_ = join->result;
+            rolled_ = false;
+        }
     } else {
         round_view_.show_message(Message::wait_for_round);
     }
@@ -94,13 +96,20 @@ void LiveRouletteGame::start_round(const net::Json& message)
 
 void LiveRouletteGame::store_result(const net::Json& message)
 {
-    // A round has one result: a copy of it, also one that comes once the countdown has ended and the
-    // round has been spun or refunded, would be listed again.
+    // A round has one result: a copy of the one held or spun would be listed again. A result that a
+    // join brought, which may be a copy of an earlier round's, gives way to this one.
     const auto roll = Roll::read(message);
-    const RoundPhase::Phase phase = phase_.phase();
-    if (!roll || winNo_ || phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result)
+    if (!roll || (winNo_ && rolled_) || settled_round_ == phase_.round())
         return;
-    winNo_ = roll->result;
+    // Once the countdown has ended, the round has been refunded: its result is listed, and held for no
+    // later round.
+    const RoundPhase::Phase phase = phase_.phase();
+    if (phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result)
+        settled_round_ = phase_.round();
+    else {
+        winNo_ = roll->result;
+        rolled_ = true;
+    }
     if (roll->total_bet > 0)
         sfs_global_.game_summary.push_back(
             {.id = round_id("RT6"), .bet = roll->total_bet, .won = roll->win_amount});
@@ -199,6 +208,7 @@ void LiveRouletteGame::timerComplete_fn()
     // A result is spun once. A countdown that a late join started may end after this spin, and
     // must not show the same number a second time.
     const int result = *std::exchange(winNo_, std::nullopt);
+    settled_round_ = phase_.round();
     table_.assignRebetValues_fn();
     wheel_.rotateBall_fn(result,
                          [this, result, round = phase_.round()] { show_final_result(result, round); });
@@ -211,10 +221,9 @@ void LiveRouletteGame::show_final_result(int result, int round)
     if (played)
         record_round_.reset();
     const double win = played ? table_.return_on(result) : 0;
-    // Chips of a round whose betting opened during the spin stay for that one. Any others are of this
-    // round, sent or not, and leave with its result.
-    if (played || !phase_.opened_after(round))
-        table_.winCoins_fn(result);
+    // The board empties with every result, also of chips placed while the wheel turned: none of them has
+    // been sent, and the balance asked for next is the server's.
+    table_.winCoins_fn(result);
     phase_.result_shown(round);
 
     hstArray_.erase(hstArray_.begin());

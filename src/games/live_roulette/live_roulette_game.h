@@ -50,10 +50,14 @@ private:
     int timeFix_ = 0; ///< Seconds of the round that were gone when the countdown started.
     int remTime_ = 0;
     std::optional<int> winNo_;
+    /// `winNo_` came in a result of its own, not with a join.
+    bool rolled_ = false;
     net::History hstArray_;
     /// The round whose record has gone out, until its result or refund. Only its stakes can win, and
     /// they must neither change nor go out again.
     std::optional<int> record_round_;
+    /// The round that has been spun, or whose result came after its refund.
+    int settled_round_ = -1;
 };
 
 } // namespace quelmarin::games::live_roulette

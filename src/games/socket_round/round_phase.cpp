@@ -40,7 +40,6 @@ bool RoundPhase::may_open(int seconds_left) const
 void RoundPhase::opened()
 {
     phase_ = Phase::betting;
-    opened_round_ = round_;
     if (clearing_ == Clearing::at_opening)
         clear();
 }

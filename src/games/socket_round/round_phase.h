@@ -46,8 +46,6 @@ public:
     /// Counted from 1, the first round of the visit; 0 until a round is known.
     int round() const { return round_; }
     bool open() const { return phase_ == Phase::betting; }
-    /// Whether betting has opened in a round that began after `round`.
-    bool opened_after(int round) const { return opened_round_ > round; }
 
     /// The server answers the greeting once. A copy of that answer that comes once its round's bets
     /// have closed or its countdown has run out, and before a new round begins, would count that round
@@ -87,7 +85,6 @@ private:
     Clearing clearing_;
     Phase phase_ = Phase::waiting;
     int round_ = 0;
-    int opened_round_ = 0;
 };
 
 } // namespace quelmarin::games

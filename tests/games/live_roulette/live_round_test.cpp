@@ -271,10 +271,59 @@ TEST(LiveRound, TheSpinShowsItsOwnResultAndPaysNoChipOfTheNextRound)
     rig.wait_for_request("port_init");
     EXPECT_EQ(rig.text("winval_timer_txt"), "5");
     EXPECT_EQ(rig.text("Total_won_txt"), "You Won 0.00");
+    // The result empties the board, the chip placed during the spin too; the server never took it.
+    EXPECT_EQ(stake_on(rig, "pt5"), "");
     rig.reply("port_init", balance_of(1000));
+    EXPECT_EQ(rig.credit(), 1000);
+    EXPECT_TRUE(rig.betting_open());
+    rig.click("pt7");
     const QJsonObject record = rig.record();
     EXPECT_EQ(record["total_bet"], 2);
     EXPECT_EQ(record["current_balance"], 998);
+    EXPECT_EQ(record["bet_values"].toArray()[5 + 2], 0);
+    EXPECT_EQ(record["bet_values"].toArray()[7 + 2], 2);
+}
+
+TEST(LiveRound, TheRoundsOwnResultOutweighsOneThatACopyOfTheJoinBrought)
+{
+    LiveRig rig;
+    rig.open_betting();
+    rig.click("pt5");
+    // A copy of a join of an earlier round, with its result, leaves too little time for a close of bets.
+    rig.join(55, 9);
+    rig.say("roll_no", {{"numb", 5}, {"total_bet", 0}, {"win_amount", 0}});
+    rig.roll(5);
+    rig.wait_for_request("port_init", 10s);
+    EXPECT_EQ(rig.text("winval_timer_txt"), "5");
+    EXPECT_EQ(rig.text("R_12") + "|" + rig.text("B_12"), "5|");
+    EXPECT_TRUE(rig.sent().empty());
+}
+
+TEST(LiveRound, AResultThatComesAfterTheRefundIsListedOnceAndSpinsNothing)
+{
+    LiveRig rig;
+    rig.open_betting();
+    rig.click("pt5");
+    rig.record();
+    rig.wait_for_request("port_init", 10s);
+    ASSERT_TRUE(rig.visible("refund"));
+    rig.sounds();
+    const QJsonObject late = {{"numb", 5}, {"total_bet", 2}, {"win_amount", 70}};
+    rig.say("roll_no", late);
+    rig.say("roll_no", late);
+    ASSERT_EQ(rig.client().record().game_summary.size(), 1u);
+    EXPECT_EQ(rig.client().record().game_summary[0].bet, 2);
+    EXPECT_EQ(rig.client().record().game_summary[0].won, 70);
+    rig.reply("port_init", balance_of(1068));
+    EXPECT_TRUE(rig.visible("refund"));
+    EXPECT_EQ(rig.credit(), 1068);
+
+    // Nor is it held for the next round, which a copy of the join cuts short of its close of bets.
+    rig.say("start_timer");
+    rig.join(55);
+    rig.wait_for_request("port_init", 10s);
+    EXPECT_TRUE(rig.visible("refund"));
+    EXPECT_FALSE(rig.sounds().contains("roul_wheel_start"));
 }
 
 TEST(LiveBalance, ABalanceThatComesLastOpensNoBettingAgain)

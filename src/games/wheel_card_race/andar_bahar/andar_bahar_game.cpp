@@ -121,8 +121,9 @@ bool AndarBaharGame::agrees_with_stakes(const action_dialect::DealResult& result
 {
     if (!round_.knows_stakes_in_play())
         return true;
-    const auto stakes = betting_.open() ? betting_.stakes().values() : round_.stakes_in_play();
-    return result.win_amount == winning_fn(stakes, result.winning_card_no, winner_of(result));
+    // Stakes still on an open table have not gone out, and so cannot have won.
+    return result.win_amount ==
+           winning_fn(round_.stakes_in_play(), result.winning_card_no, winner_of(result));
 }
 
 void AndarBaharGame::take_balance()

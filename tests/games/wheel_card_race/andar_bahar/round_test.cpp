@@ -216,6 +216,28 @@ TEST(AndarBaharRound, ALateCopyOfTheJoinDuringTheDealLeavesTheNextRoundToStartGa
     EXPECT_FALSE(rig.visible("ab_network_error"));
 }
 
+TEST(AndarBaharRound, AResultOfARoundCutShortOfItsCutOffIsCheckedAgainstNoStake)
+{
+    // A copy of a join leaves too little time for the cut-off, so the stake on bahar never goes out,
+    // and the server pays nothing on it, whether its result comes before the countdown ends or after.
+    for (const bool before_the_end : {true, false}) {
+        SCOPED_TRACE(before_the_end);
+        CardTable rig;
+        rig.join(30);
+        rig.bet("bahar", 100);
+        rig.push(initial_start(3));
+        if (!before_the_end)
+            rig.wait_for(0);
+        rig.push(bahar_wins(0, 0));
+        ASSERT_FALSE(rig.visible("ab_network_error"));
+        rig.wait_for_request("port_init");
+        EXPECT_FALSE(rig.visible("ab_network_error"));
+        EXPECT_TRUE(rig.sent().empty());
+        rig.balance(1000);
+        EXPECT_EQ(rig.credit(), 1000);
+    }
+}
+
 TEST(AndarBaharRound, AHistoryOfAnotherLengthShowsWhatItHolds)
 {
     CardTable rig;
