@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <tmmintrin.h>
@@ -21,7 +22,17 @@ constexpr int weight_one = 1 << 7;
 // Offsets into the picture are worked out in 16-bit halves.
 constexpr int largest_side = 32000;
 // Shrunk further, in picture pixels to one of the target's, the steps would overflow: Qt draws the speck.
-constexpr double largest_step = 1 << 13;
+constexpr std::int64_t largest_step = std::int64_t{1} << (13 + fixed_shift);
+// The vector code works out this many pixels at once, and steps over them in one go.
+constexpr int lanes = 4;
+
+// A row's positions stay within a pixel or two of the picture, and its steps below the largest, so
+// neither they, four steps at once, nor the offset of a pixel leave an int.
+constexpr std::int64_t largest_int = std::numeric_limits<int>::max();
+static_assert(std::int64_t{largest_side + 4} * fixed_one <= largest_int);
+static_assert(lanes * (largest_step - 1) <= largest_int);
+static_assert(largest_side <= std::numeric_limits<std::int16_t>::max());
+static_assert(std::int64_t{largest_side} * largest_side + largest_side <= largest_int);
 
 // Turned, a row of the target crosses the picture's rows, so that the pixels that the next rows need
 // are far apart in memory and come late: they are asked for this many rows ahead.
@@ -197,8 +208,8 @@ QUELMARIN_SSSE3 void draw_run(std::uint32_t* out, int count, int fx, int fy, int
                                    _mm_setr_epi32(0, step_x, 2 * step_x, 3 * step_x));
         __m128i ys = _mm_add_epi32(_mm_set1_epi32(fy + done * step_y),
                                    _mm_setr_epi32(0, step_y, 2 * step_y, 3 * step_y));
-        const __m128i steps_x = _mm_set1_epi32(4 * step_x);
-        const __m128i steps_y = _mm_set1_epi32(4 * step_y);
+        const __m128i steps_x = _mm_set1_epi32(lanes * step_x);
+        const __m128i steps_y = _mm_set1_epi32(lanes * step_y);
         for (; done + 4 <= to + 1;
              done += 4, xs = _mm_add_epi32(xs, steps_x), ys = _mm_add_epi32(ys, steps_y)) {
             // The two rows of the picture that the same sample `rows_ahead` rows further down reads.
@@ -277,7 +288,9 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
         return false;
     bool invertible = false;
     const QTransform back = transform.inverted(&invertible);
-    if (!invertible || std::abs(back.m11()) >= largest_step || std::abs(back.m12()) >= largest_step)
+    // Checked as it will be used, rounded: a step just short of the largest rounds up to it.
+    const auto fits = [](double step) { return std::abs(std::round(step * fixed_one)) < largest_step; };
+    if (!invertible || !fits(back.m11()) || !fits(back.m12()))
         return false;
 
     const QPointF offset = pixels.offset();

@@ -163,6 +163,11 @@ TEST(Filter, LeavesToQtWhatItCannotDraw)
     EXPECT_FALSE(
         draw_filtered(target, pixels, QTransform::fromScale(1e-4, 1e-4), target.rect(), std::nullopt))
         << "shrunk to a speck, its steps would overflow";
+    QImage wide(32000, 2, QImage::Format_RGB32);
+    wide.fill(Qt::gray);
+    EXPECT_FALSE(
+        draw_filtered(target, wide, QTransform::fromScale(1 / 8191.999996, 1), target.rect(), std::nullopt))
+        << "its step rounds up to the most that four steps may hold";
     QImage indexed = target.convertToFormat(QImage::Format_Indexed8);
     EXPECT_FALSE(draw_filtered(indexed, pixels, QTransform(), target.rect(), std::nullopt));
     EXPECT_EQ(target, before);
