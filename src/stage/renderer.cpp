@@ -371,6 +371,8 @@ QImage Renderer::copy_of_rect(const QRect& rect)
 
 void Renderer::paint_backdrop_apart(const BackdropPlan& plan)
 {
+    // In a pass of its own, which halts at the stop and keeps nothing there: a keep would copy the
+    // frame's pixels, not these.
     QImage pixels = backdrops_.pixels_for(plan.rect.size());
     QPainter painter(&pixels);
     painter.setWindow(plan.rect);
@@ -435,8 +437,7 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 
 void Renderer::paint(QPainter& painter, Node& node, Inherited inherited, Pass& pass)
 {
-    // The halt comes before all else: a pass that halts at a node paints nothing of it and keeps no
-    // backdrop at it, for what it painted is not the frame's.
+    // The halt comes first: from there on the pass paints nothing.
     if (&node == pass.halt_at)
         pass.halted = true;
     if (pass.halted)
