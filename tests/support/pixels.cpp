@@ -1,6 +1,7 @@
 #include "support/pixels.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 
