@@ -1,11 +1,19 @@
 #include "stage/filter.h"
 
+#include <QDebug>
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(QUELMARIN_NO_VECTOR_FILTER)
+#define QUELMARIN_HAS_VECTOR_FILTER 1
 #include <tmmintrin.h>
+#endif
 
 namespace quelmarin::stage {
 
@@ -21,7 +29,17 @@ constexpr int weight_one = 1 << 7;
 // Offsets into the picture are worked out in 16-bit halves.
 constexpr int largest_side = 32000;
 // Shrunk further, in picture pixels to one of the target's, the steps would overflow: Qt draws the speck.
-constexpr double largest_step = 1 << 13;
+constexpr std::int64_t largest_step = std::int64_t{1} << (13 + fixed_shift);
+// The vector code works out this many pixels at once, and steps over them in one go.
+constexpr int lanes = 4;
+
+// A row's positions stay within a pixel or two of the picture, and its steps below the largest, so
+// neither they, four steps at once, nor the offset of a pixel leave an int.
+constexpr std::int64_t largest_int = std::numeric_limits<int>::max();
+static_assert(std::int64_t{largest_side + 4} * fixed_one <= largest_int);
+static_assert(lanes * (largest_step - 1) <= largest_int);
+static_assert(largest_side <= std::numeric_limits<std::int16_t>::max());
+static_assert(std::int64_t{largest_side} * largest_side + largest_side <= largest_int);
 
 // Turned, a row of the target crosses the picture's rows, so that the pixels that the next rows need
 // are far apart in memory and come late: they are asked for this many rows ahead.
@@ -114,6 +132,8 @@ void steps_within(std::int64_t start, std::int64_t step, std::int64_t limit, std
     }
 }
 
+#ifdef QUELMARIN_HAS_VECTOR_FILTER
+
 // The vector code needs byte shuffles and multiplies, which most x86-64 chips have, but not all, nor
 // the baseline that the rest is built for.
 #define QUELMARIN_SSSE3 __attribute__((target("ssse3")))
@@ -168,39 +188,29 @@ QUELMARIN_SSSE3 __m128i filter4(const Source& source, __m128i xs, __m128i ys)
 }
 
 /// Each channel of four pixels times the 16-bit lanes of `keep`, over 255 and rounded, in the high bytes.
-QUELMARIN_SSSE3 __m128i times_keep(__m128i lanes, __m128i keep)
+QUELMARIN_SSSE3 __m128i times_keep(__m128i channels, __m128i keep)
 {
-    const __m128i product = _mm_mullo_epi16(lanes, keep);
+    const __m128i product = _mm_mullo_epi16(channels, keep);
     return _mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80));
 }
 
-/// `count` pixels of a row, the first sampled at (fx, fy), each next one a step further on.
-QUELMARIN_SSSE3 void draw_run(std::uint32_t* out, int count, int fx, int fy, int step_x, int step_y,
-                              const Source& source)
+/// From `done` on, four pixels at a time while they all lie within the stretch that ends before `end`,
+/// where all four pixels that each sample reads lie on the picture: the first not drawn.
+QUELMARIN_SSSE3 int draw_inside(std::uint32_t* out, int done, int end, int fx, int fy, int step_x, int step_y,
+                                const Source& source)
 {
-    // Where all four pixels that each sample reads lie on the picture, the vector code runs unchecked.
-    std::int64_t from = 0;
-    std::int64_t to = count - 1;
-    steps_within(fx, step_x, std::int64_t{source.width - 1} << fixed_shift, from, to);
-    steps_within(fy, step_y, std::int64_t{source.height - 1} << fixed_shift, from, to);
-    if (from > to)
-        from = to = count;
-    int done = 0;
-    for (; done < from; ++done)
-        draw_pixel(out[done], source, fx + done * step_x, fy + done * step_y);
-
     // Set up only where it runs, for the lanes of a shorter stretch could lie far off the picture.
-    if (to + 1 - done >= 4) {
+    if (end - done >= lanes) {
         const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
         const __m128i low = _mm_set1_epi32(0x00ff00ff);
         __m128i xs = _mm_add_epi32(_mm_set1_epi32(fx + done * step_x),
                                    _mm_setr_epi32(0, step_x, 2 * step_x, 3 * step_x));
         __m128i ys = _mm_add_epi32(_mm_set1_epi32(fy + done * step_y),
                                    _mm_setr_epi32(0, step_y, 2 * step_y, 3 * step_y));
-        const __m128i steps_x = _mm_set1_epi32(4 * step_x);
-        const __m128i steps_y = _mm_set1_epi32(4 * step_y);
-        for (; done + 4 <= to + 1;
-             done += 4, xs = _mm_add_epi32(xs, steps_x), ys = _mm_add_epi32(ys, steps_y)) {
+        const __m128i steps_x = _mm_set1_epi32(lanes * step_x);
+        const __m128i steps_y = _mm_set1_epi32(lanes * step_y);
+        for (; done + lanes <= end;
+             done += lanes, xs = _mm_add_epi32(xs, steps_x), ys = _mm_add_epi32(ys, steps_y)) {
             // The two rows of the picture that the same sample `rows_ahead` rows further down reads.
             const std::int64_t ahead_x = (fx + done * step_x + source.ahead_x) >> fixed_shift;
             const std::int64_t ahead_y = (fy + done * step_y + source.ahead_y) >> fixed_shift;
@@ -227,9 +237,52 @@ QUELMARIN_SSSE3 void draw_run(std::uint32_t* out, int count, int fx, int fy, int
             _mm_storeu_si128(target, _mm_adds_epu8(sample, _mm_or_si128(rb, ag)));
         }
     }
+    return done;
+}
+
+#endif
+
+/// `count` pixels of a row, the first sampled at (fx, fy), each next one a step further on.
+void draw_run(std::uint32_t* out, int count, int fx, int fy, int step_x, int step_y, const Source& source,
+              FilterPath path)
+{
+    // Where all four pixels that each sample reads lie on the picture, the vector code runs unchecked.
+    std::int64_t from = 0;
+    std::int64_t to = count - 1;
+    steps_within(fx, step_x, std::int64_t{source.width - 1} << fixed_shift, from, to);
+    steps_within(fy, step_y, std::int64_t{source.height - 1} << fixed_shift, from, to);
+    if (from > to)
+        from = to = count;
+    int done = 0;
+    for (; done < from; ++done)
+        draw_pixel(out[done], source, fx + done * step_x, fy + done * step_y);
+#ifdef QUELMARIN_HAS_VECTOR_FILTER
+    if (path == FilterPath::vector)
+        done = draw_inside(out, done, static_cast<int>(to + 1), fx, fy, step_x, step_y, source);
+#else
+    (void)path;
+#endif
+    // Inside the picture a pixel's sums are the vector code's, lane for lane.
     for (; done < count; ++done)
         draw_pixel(out[done], source, fx + done * step_x, fy + done * step_y);
 }
+
+FilterPath path_from_environment()
+{
+    const FilterPath best = can_filter_with(FilterPath::vector) ? FilterPath::vector : FilterPath::scalar;
+    const QString name = qEnvironmentVariable("QUELMARIN_FILTER");
+    if (name.isEmpty())
+        return best;
+    const std::pair<const char*, FilterPath> names[] = {
+        {"vector", FilterPath::vector}, {"scalar", FilterPath::scalar}, {"qt", FilterPath::qt}};
+    for (const auto& [word, path] : names)
+        if (name == QLatin1String(word) && can_filter_with(path))
+            return path;
+    qWarning() << "QUELMARIN_FILTER names no filter that this machine has:" << name;
+    return best;
+}
+
+std::optional<FilterPath> forced_path;
 
 /// Narrows [from, to] to where `start` + `step` x lies within [low, high].
 void narrow(double& from, double& to, double step, double start, double low, double high)
@@ -262,6 +315,29 @@ bool within_radius(double& from, double& to, QPointF step, QPointF start, double
 
 } // namespace
 
+bool can_filter_with(FilterPath path)
+{
+    if (path != FilterPath::vector)
+        return true;
+#ifdef QUELMARIN_HAS_VECTOR_FILTER
+    return __builtin_cpu_supports("ssse3");
+#else
+    return false;
+#endif
+}
+
+FilterPath filter_path()
+{
+    static const FilterPath from_environment = path_from_environment();
+    const FilterPath path = forced_path.value_or(from_environment);
+    return can_filter_with(path) ? path : FilterPath::scalar;
+}
+
+void force_filter_path(std::optional<FilterPath> path)
+{
+    forced_path = path;
+}
+
 bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& transform, const QRect& clip,
                    const std::optional<Ring>& ring)
 {
@@ -271,13 +347,16 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
     // Opaque pixels are premultiplied ones too, whose alpha is always full.
     const bool pixels_known =
         pixels.format() == QImage::Format_ARGB32_Premultiplied || pixels.format() == QImage::Format_RGB32;
-    if (!__builtin_cpu_supports("ssse3") || !target_known || !pixels_known || pixels.isNull() ||
+    const FilterPath path = filter_path();
+    if (path == FilterPath::qt || !target_known || !pixels_known || pixels.isNull() ||
         pixels.width() > largest_side || pixels.height() > largest_side || stride > largest_side ||
         transform.type() == QTransform::TxProject)
         return false;
     bool invertible = false;
     const QTransform back = transform.inverted(&invertible);
-    if (!invertible || std::abs(back.m11()) >= largest_step || std::abs(back.m12()) >= largest_step)
+    // Checked as it will be used, rounded: a step just short of the largest rounds up to it.
+    const auto fits = [](double step) { return std::abs(std::round(step * fixed_one)) < largest_step; };
+    if (!invertible || !fits(back.m11()) || !fits(back.m12()))
         return false;
 
     const QPointF offset = pixels.offset();
@@ -308,7 +387,7 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
             return;
         const QPointF at = start + step * (first + 0.5) - offset - QPointF(0.5, 0.5);
         draw_run(row + first, last - first + 1, static_cast<int>(std::lround(at.x() * fixed_one)),
-                 static_cast<int>(std::lround(at.y() * fixed_one)), step_x, step_y, source);
+                 static_cast<int>(std::lround(at.y() * fixed_one)), step_x, step_y, source, path);
     };
 
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -342,17 +421,3 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
 }
 
 } // namespace quelmarin::stage
-
-#else
-
-namespace quelmarin::stage {
-
-// Elsewhere Qt's filter serves.
-bool draw_filtered(QImage&, const QImage&, const QTransform&, const QRect&, const std::optional<Ring>&)
-{
-    return false;
-}
-
-} // namespace quelmarin::stage
-
-#endif

@@ -31,14 +31,6 @@ constexpr double most_ring_share = 0.6;
 // The square points that are painted ahead with each frame: about 2 ms of drawing at 1366 by 768, so
 // that a screen that prepares many pictures at once stays as smooth as one that moves.
 constexpr double work_ahead_per_frame = 20'000;
-// Below this many pixels, keeping a backdrop saves less than its copy costs.
-constexpr int smallest_backdrop = 128 * 128;
-// A backdrop that no frame has used for this long is let go.
-constexpr int backdrop_idle_frames = 8;
-// All backdrops together hold at most this many screens of pixels.
-constexpr int backdrop_screens = 2;
-// A backdrop spoilt in at most this share of its pixels is painted again only there.
-constexpr int most_repaired_share = 4; // As one part in this many.
 
 bool is_upright(const QTransform& transform)
 {
@@ -69,6 +61,12 @@ QRectF circle_reach(const QTransform& t, double radius)
 QSizeF axis_scales(const QTransform& transform)
 {
     return {std::abs(transform.m11()), std::abs(transform.m22())};
+}
+
+/// The scale at which to keep the pixels of a picture drawn through `transform`.
+QSizeF pixel_scale_for(const QTransform& transform, bool turned)
+{
+    return turned ? QSizeF(1, 1) * greatest_scale(transform) * turning_oversample : axis_scales(transform);
 }
 
 QPoint snapped_origin(const QTransform& transform)
@@ -143,57 +141,21 @@ void draw_live(QPainter& painter, const Art& art, const QTransform& transform, c
     painter.restore();
 }
 
-int depth_of(const Node* node)
-{
-    int depth = 0;
-    for (; node->parent(); node = node->parent())
-        ++depth;
-    return depth;
-}
-
-/// Whether `node` is `ancestor` or lies within it.
-bool holds(const Node* ancestor, const Node* node)
-{
-    for (; node; node = node->parent())
-        if (node == ancestor)
-            return true;
-    return false;
-}
-
-/// Whether `a`'s own picture is painted before `b`'s.
-bool painted_before(const Node* a, const Node* b)
-{
-    if (a == b)
-        return false;
-    const Node* x = a;
-    const Node* y = b;
-    for (int depth = depth_of(a) - depth_of(b); depth > 0; --depth)
-        x = x->parent();
-    for (int depth = depth_of(b) - depth_of(a); depth > 0; --depth)
-        y = y->parent();
-    if (x == y)
-        return x == a;
-    while (x->parent() != y->parent()) {
-        x = x->parent();
-        y = y->parent();
-    }
-    if (!x->parent())
-        return false;
-    for (const auto& sibling : x->parent()->children()) {
-        if (sibling.get() == x)
-            return true;
-        if (sibling.get() == y)
-            return false;
-    }
-    return false;
-}
-
 int area_of(const QRect& rect)
 {
     return rect.width() * rect.height();
 }
 
 } // namespace
+
+Renderer::Renderer(Node& root)
+    : root_(root),
+      backdrops_({[](const Node& node) { return node.painted_.all; },
+                  [this](const Node& node) -> std::optional<QRect> {
+                      return node.zooming_ ? std::optional(reach_after_zoom(node)) : std::nullopt;
+                  }})
+{
+}
 
 void Renderer::resize(QSize pixels)
 {
@@ -214,10 +176,10 @@ void Renderer::update()
     ++frame_;
     place(root_, QTransform::fromScale(display_scale_.width(), display_scale_.height()), image_.rect(),
           false);
-    forget_spoilt_backdrops();
+    backdrops_.forget_spoilt(changes_, frame_);
     std::vector<QRect> rects;
     for (const QRect& rect : damage_.take())
-        split_at_last_frame(rect & image_.rect(), rects);
+        backdrops_.split_at_last_frame(rect & image_.rect(), repainted_before_, rects);
     int repainted = 0;
     for (const QRect& rect : rects)
         repainted += area_of(rect);
@@ -225,11 +187,10 @@ void Renderer::update()
     const bool paints_little = repainted < area_of(image_.rect()) / 4;
     const bool for_later = !to_paint_ahead_.empty() && paints_little;
     const bool for_zooms = !to_zoom_ahead_.empty() && paints_little;
-    const bool to_repair =
-        std::ranges::any_of(backdrops_, [](const Backdrop& backdrop) { return !backdrop.to_repair.empty(); });
+    const bool to_repair = backdrops_.any_to_repair();
     if (!rects.empty() || for_later || for_zooms || to_repair) {
         run_on_paint_thread([&] {
-            repair_backdrops();
+            backdrops_.repair([&](Backdrop& backdrop) { return repair(backdrop); });
             QPainter painter(&image_);
             for (const QRect& rect : rects) {
                 repaint(painter, rect);
@@ -270,19 +231,13 @@ void Renderer::work_ahead_for_zooms()
         if (!node || !zoomed || !node->art_.draw || node->art_.drawn_live)
             continue;
         // As the zoom will find it: see refresh_pixels.
-        QTransform transform;
-        for (const Node* step = node; step; step = step->parent_) {
-            const QSizeF scale =
-                step == zoomed ? to_zoom_ahead_.front().scale : QSizeF(step->scale_x_, step->scale_y_);
-            transform *= QTransform().rotate(step->rotation_).scale(scale.width(), scale.height());
-        }
-        transform *= root_.painted_.transform;
+        const QSizeF zoomed_scale = to_zoom_ahead_.front().scale;
+        const QTransform transform = turned_and_scaled(*node, [&](const Node& step) {
+            return &step == zoomed ? zoomed_scale : QSizeF(step.scale_x_, step.scale_y_);
+        });
         Node::Painted& painted = node->painted_;
         painted.ahead_turned = painted.turned || transform.type() > QTransform::TxScale;
-        painted.ahead_scale =
-            (painted.ahead_turned ? QSizeF(1, 1) * greatest_scale(transform) * turning_oversample
-                                  : axis_scales(transform))
-                .expandedTo({1e-3, 1e-3});
+        painted.ahead_scale = pixel_scale_for(transform, painted.ahead_turned).expandedTo({1e-3, 1e-3});
         painted.ahead = pictures_.pixels(node->art_, painted.ahead_scale, painted.ahead_turned);
         done += node->art_.bounds.width() * node->art_.bounds.height();
     }
@@ -382,39 +337,6 @@ void Renderer::note_change(Node& node, const QRect& rect, bool anywhere)
     changes_.push_back({at, rect, anywhere});
 }
 
-void Renderer::forget_spoilt_backdrops()
-{
-    for (Backdrop& backdrop : backdrops_) {
-        const Node* stop = backdrop.stop.get();
-        bool whole = !stop || frame_ - backdrop.used > backdrop_idle_frames;
-        std::int64_t spoilt = 0;
-        for (auto change = changes_.begin(); change != changes_.end() && !whole; ++change) {
-            const QRect within = change->rect & backdrop.rect;
-            if (within.isEmpty() || !(change->anywhere || painted_before(change->node, stop)))
-                continue;
-            // A change of the order, or of what holds the stop, reaches past its rect.
-            whole = change->anywhere || holds(change->node, stop);
-            backdrop.to_repair.push_back(within);
-            spoilt += area_of(within);
-            // Painting much of it again costs as much as painting it afresh where it is used.
-            whole |= most_repaired_share * spoilt > area_of(backdrop.rect);
-        }
-        if (whole) {
-            backdrop.to_repair.clear();
-            spare_pixels_ = std::move(backdrop.pixels);
-        }
-    }
-    std::erase_if(backdrops_, [](const Backdrop& backdrop) { return backdrop.pixels.isNull(); });
-}
-
-void Renderer::repair_backdrops()
-{
-    for (Backdrop& backdrop : backdrops_)
-        if (!backdrop.to_repair.empty() && !repair(backdrop))
-            spare_pixels_ = std::move(backdrop.pixels);
-    std::erase_if(backdrops_, [](const Backdrop& backdrop) { return backdrop.pixels.isNull(); });
-}
-
 bool Renderer::repair(Backdrop& backdrop)
 {
     const std::vector<QRect> rects = std::exchange(backdrop.to_repair, {});
@@ -429,77 +351,17 @@ bool Renderer::paint_beneath(QPainter& painter, const QRect& rect, const Node* s
     // A rect painted before left its clip behind.
     painter.setClipping(false);
     painter.setOpacity(1);
-    cover_ = last_cover(root_, rect);
-    if (!cover_)
+    Pass pass{.cover = last_cover(root_, rect), .halt_at = stop};
+    if (!pass.cover)
         painter.fillRect(rect, Qt::black);
-    halt_at_ = stop;
-    paint(painter, root_, {rect});
+    paint(painter, root_, {rect}, pass);
     // Had the stop not come, or the cover not, the pixels would hold too much or too little.
-    const bool whole = std::exchange(halted_, false) && !cover_;
-    halt_at_ = nullptr;
-    cover_ = nullptr;
-    return whole;
-}
-
-QImage Renderer::backdrop_pixels(QSize size)
-{
-    // Fresh memory of a screen's size takes longer to touch than to fill.
-    QImage pixels = std::exchange(spare_pixels_, {});
-    if (pixels.size() != size)
-        pixels = QImage(size, QImage::Format_RGB32);
-    return pixels;
-}
-
-void Renderer::split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const
-{
-    // A small change beside a moving picture, merged with it, would reach past its backdrop and have
-    // all that lies beneath painted again. What the frame before painted is painted as then, so that a
-    // backdrop serves, and the strips around it apart.
-    constexpr int most_outside = 4; // Of the rect, as a part of it.
-    QRect best;
-    for (const QRect& before : repainted_before_) {
-        if (area_of(before) >= smallest_backdrop && area_of(before & rect) > area_of(best & rect))
-            best = before;
-    }
-    const QRect inside = best & rect;
-    const bool backdrop_holds_all = std::ranges::any_of(
-        backdrops_, [&](const Backdrop& backdrop) { return backdrop.rect.contains(rect); });
-    if (rect.isEmpty() || inside.isEmpty() || inside == rect || backdrop_holds_all ||
-        most_outside * (area_of(rect) - area_of(inside)) > area_of(rect)) {
-        if (!rect.isEmpty())
-            rects.push_back(rect);
-        return;
-    }
-    rects.push_back(inside);
-    const QRect strips[] = {
-        {rect.left(), rect.top(), rect.width(), inside.top() - rect.top()},
-        {rect.left(), inside.bottom() + 1, rect.width(), rect.bottom() - inside.bottom()},
-        {rect.left(), inside.top(), inside.left() - rect.left(), inside.height()},
-        {inside.right() + 1, inside.top(), rect.right() - inside.right(), inside.height()},
-    };
-    for (const QRect& strip : strips)
-        if (!strip.isEmpty())
-            rects.push_back(strip);
-}
-
-const Renderer::Backdrop* Renderer::backdrop_for(const QRect& rect)
-{
-    Backdrop* best = nullptr;
-    for (Backdrop& backdrop : backdrops_) {
-        const Node* stop = backdrop.stop.get();
-        // The stop must be reached, or nothing after it would be painted.
-        if (backdrop.rect.contains(rect) && stop->shown() && stop->painted_.all.intersects(rect) &&
-            (!best || painted_before(best->stop.get(), stop)))
-            best = &backdrop;
-    }
-    if (best)
-        best->used = frame_;
-    return best;
+    return pass.halted && !pass.cover;
 }
 
 QImage Renderer::copy_of_rect(const QRect& rect)
 {
-    QImage pixels = backdrop_pixels(rect.size());
+    QImage pixels = backdrops_.pixels_for(rect.size());
     QPainter painter(&pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, image_, rect.x(), rect.y(), rect.width(), rect.height());
@@ -507,58 +369,40 @@ QImage Renderer::copy_of_rect(const QRect& rect)
     return pixels;
 }
 
-void Renderer::keep_backdrop(QImage pixels)
+void Renderer::paint_backdrop_apart(const BackdropPlan& plan)
 {
-    const int most = backdrop_screens * area_of(image_.rect()) - area_of(backdrop_rect_);
-    std::ranges::sort(backdrops_, std::greater{}, &Backdrop::used);
-    int kept = 0;
-    // One that stops earlier is kept, for when a change between the two stops spoils the new one.
-    std::erase_if(backdrops_, [&](Backdrop& backdrop) {
-        kept += area_of(backdrop.rect);
-        const bool dropped = kept > most || (backdrop.rect.intersects(backdrop_rect_) &&
-                                             !painted_before(backdrop.stop.get(), backdrop_stop_));
-        if (dropped)
-            spare_pixels_ = std::move(backdrop.pixels);
-        return dropped;
-    });
-    backdrops_.push_back({backdrop_rect_, backdrop_stop_, std::move(pixels), frame_});
-    backdrop_stop_ = nullptr;
-}
-
-void Renderer::paint_backdrop_apart()
-{
-    QImage pixels = backdrop_pixels(backdrop_rect_.size());
+    // In a pass of its own, which halts at the stop and keeps nothing there: a keep would copy the
+    // frame's pixels, not these.
+    QImage pixels = backdrops_.pixels_for(plan.rect.size());
     QPainter painter(&pixels);
-    painter.setWindow(backdrop_rect_);
-    const bool whole = paint_beneath(painter, backdrop_rect_, backdrop_stop_);
+    painter.setWindow(plan.rect);
+    const bool whole = paint_beneath(painter, plan.rect, plan.stop);
     painter.end();
     if (whole)
-        keep_backdrop(std::move(pixels));
-    backdrop_stop_ = nullptr;
+        backdrops_.keep(plan, std::move(pixels), frame_, area_of(image_.rect()));
 }
 
 void Renderer::repaint(QPainter& painter, const QRect& rect)
 {
-    cover_ = last_cover(root_, rect);
-    const Backdrop* backdrop = backdrop_for(rect);
-    if (backdrop && cover_ && painted_before(backdrop->stop.get(), cover_))
+    Pass pass{.cover = last_cover(root_, rect)};
+    const Backdrop* backdrop = backdrops_.serving(rect, frame_);
+    if (backdrop && pass.cover && painted_before(backdrop->stop.get(), pass.cover))
         backdrop = nullptr;
-    plan_backdrop(rect, backdrop);
-    if (backdrop_stop_ && backdrop_rect_ != rect) {
-        paint_backdrop_apart();
-        cover_ = last_cover(root_, rect);
-        backdrop = backdrop_for(rect);
+    pass.keep = backdrops_.plan(rect, backdrop, changes_, repainted_before_, frame_);
+    if (pass.keep && pass.keep->rect != rect) {
+        paint_backdrop_apart(*std::exchange(pass.keep, std::nullopt));
+        pass.cover = last_cover(root_, rect);
+        backdrop = backdrops_.serving(rect, frame_);
     }
     painter.setClipping(false);
     painter.setOpacity(1);
     if (backdrop) {
         painter.drawImage(rect.topLeft(), backdrop->pixels, rect.translated(-backdrop->rect.topLeft()));
-        cover_ = backdrop->stop.get();
-    } else if (!cover_) {
+        pass.cover = backdrop->stop.get();
+    } else if (!pass.cover) {
         painter.fillRect(rect, Qt::black);
     }
-    paint(painter, root_, {rect});
-    backdrop_stop_ = nullptr;
+    paint(painter, root_, {rect}, pass);
 }
 
 QRect Renderer::reach_after_zoom(const Node& node) const
@@ -576,37 +420,6 @@ QRect Renderer::reach_after_zoom(const Node& node) const
         image_.rect());
 }
 
-void Renderer::plan_backdrop(const QRect& rect, const Backdrop* kept)
-{
-    if (area_of(rect) < smallest_backdrop)
-        return;
-    Node* first = nullptr;
-    for (const Change& change : changes_) {
-        if (!change.rect.intersects(rect))
-            continue;
-        if (change.anywhere)
-            return;
-        if (!first || painted_before(change.node, first))
-            first = change.node;
-    }
-    if (!first || !first->shown() || !first->painted_.all.intersects(rect))
-        return;
-    // A kept one that stops earlier still serves, but more can be kept now.
-    if (kept && !painted_before(kept->stop.get(), first))
-        return;
-    // Where the same pixels were painted in the frame before, they are likely to be again. A zoom
-    // paints more each frame, so what lies beneath all that it will cover is painted apart, once.
-    QRect keep = rect;
-    if (std::ranges::find(repainted_before_, rect) == repainted_before_.end()) {
-        if (!first->zooming_ || frame_ - painted_apart_ < backdrop_idle_frames)
-            return;
-        keep = rect | reach_after_zoom(*first);
-        painted_apart_ = frame_;
-    }
-    backdrop_stop_ = first;
-    backdrop_rect_ = keep;
-}
-
 const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 {
     const Node::Painted& painted = node.painted_;
@@ -622,47 +435,50 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
     return filled.translated(snapped_origin(painted.transform)).contains(rect) ? &node : nullptr;
 }
 
-void Renderer::paint(QPainter& painter, Node& node, Inherited inherited)
+void Renderer::paint(QPainter& painter, Node& node, Inherited inherited, Pass& pass)
 {
-    if (&node == halt_at_)
-        halted_ = true;
-    if (halted_)
+    // The halt comes first: from there on the pass paints nothing.
+    if (&node == pass.halt_at)
+        pass.halted = true;
+    if (pass.halted)
         return;
     if (node.is_mask_ || !node.painted_.all.intersects(inherited.clip))
         return;
-    if (cover_ == &node)
-        cover_ = nullptr;
+    if (pass.cover == &node)
+        pass.cover = nullptr;
     // Unless nodes are still being passed over, the pixels hold all that is painted before this node.
-    if (backdrop_stop_ == &node && !cover_)
-        keep_backdrop(copy_of_rect(backdrop_rect_));
+    if (pass.keep && pass.keep->stop == &node && !pass.cover) {
+        const BackdropPlan plan = *std::exchange(pass.keep, std::nullopt);
+        backdrops_.keep(plan, copy_of_rect(plan.rect), frame_, area_of(image_.rect()));
+    }
     if (Node* mask = node.mask_.get())
-        paint_masked(painter, node, *mask, inherited);
+        paint_masked(painter, node, *mask, inherited, pass);
     else
-        paint_unmasked(painter, node, inherited);
+        paint_unmasked(painter, node, inherited, pass);
 }
 
-void Renderer::paint_unmasked(QPainter& painter, Node& node, Inherited inherited)
+void Renderer::paint_unmasked(QPainter& painter, Node& node, Inherited inherited, Pass& pass)
 {
     inherited.clip = clip_of(node.clip_box_, node.painted_.transform, inherited.clip);
     inherited.opacity *= node.opacity_;
     inherited.zooming |= node.zooming_;
-    if (!cover_ && node.painted_.own.intersects(inherited.clip))
+    if (!pass.cover && node.painted_.own.intersects(inherited.clip))
         paint_own(painter, node, inherited);
     for (const auto& child : node.children_)
-        paint(painter, *child, inherited);
+        paint(painter, *child, inherited, pass);
 }
 
-void Renderer::paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited)
+void Renderer::paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited, Pass& pass)
 {
     const QRect rect = inherited.clip & node.painted_.all & mask.painted_.all;
-    if (cover_ || rect.isEmpty() || !mask.shown())
+    if (pass.cover || rect.isEmpty() || !mask.shown())
         return;
     const auto layer_of = [&](Node& part) {
         QImage layer(rect.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         QPainter layer_painter(&layer);
         layer_painter.setWindow(rect);
-        paint_unmasked(layer_painter, part, {rect, 1, inherited.zooming});
+        paint_unmasked(layer_painter, part, {rect, 1, inherited.zooming}, pass);
         layer_painter.end();
         return layer;
     };
@@ -707,16 +523,27 @@ void Renderer::paint_own(QPainter& painter, Node& node, const Inherited& inherit
                    QTransform::fromScale(1 / scale.width(), 1 / scale.height()) * painted.transform, clip);
 }
 
-std::optional<QTransform> Renderer::transform_after_zoom(const Node& node) const
+QTransform Renderer::turned_and_scaled(const Node& node,
+                                       const std::function<QSizeF(const Node&)>& scale_of) const
 {
     QTransform transform;
-    bool known = false;
     for (const Node* step = &node; step; step = step->parent_) {
-        known |= step->final_scale_.has_value();
-        const QSizeF scale = step->final_scale_.value_or(QSizeF(step->scale_x_, step->scale_y_));
+        const QSizeF scale = scale_of(*step);
         transform *= QTransform().rotate(step->rotation_).scale(scale.width(), scale.height());
     }
-    return known ? std::optional(transform * root_.painted_.transform) : std::nullopt;
+    return transform * root_.painted_.transform;
+}
+
+std::optional<QTransform> Renderer::transform_after_zoom(const Node& node) const
+{
+    bool known = false;
+    for (const Node* step = &node; step && !known; step = step->parent_)
+        known = step->final_scale_.has_value();
+    if (!known)
+        return std::nullopt;
+    return turned_and_scaled(node, [](const Node& step) {
+        return step.final_scale_.value_or(QSizeF(step.scale_x_, step.scale_y_));
+    });
 }
 
 void Renderer::refresh_pixels(Node& node, bool zooming)
@@ -729,8 +556,7 @@ void Renderer::refresh_pixels(Node& node, bool zooming)
 
     const auto after_zoom = zooming ? transform_after_zoom(node) : std::nullopt;
     const QTransform& transform = after_zoom ? *after_zoom : painted.transform;
-    QSizeF scale = painted.turned ? QSizeF(1, 1) * greatest_scale(transform) * turning_oversample
-                                  : axis_scales(transform);
+    QSizeF scale = pixel_scale_for(transform, painted.turned);
 
     if (!painted.pixels.isNull()) {
         const QSizeF limit = painted.pixel_scale * most_stretch;

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "stage/backdrops.h"
 #include "stage/damage.h"
 #include "stage/node.h"
 #include "stage/picture_cache.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 
 namespace quelmarin::stage {
 
-/// Keeps a picture of the tree up to date. A first pass follows the nodes' change marks and collects
-/// the pixels that they left and entered; a second paints only those, from each node's kept pixels.
+/// Keeps a picture of the tree up to date, in two passes a frame. The first, `place`, follows the
+/// nodes' change marks, notes where each node now paints, and collects the pixels that nodes left and
+/// entered, with the changes that caused them. The second paints only those rects, each in one pass
+/// over the tree from the nodes' kept pixels, which are drawn again only when their scale changes.
+/// A pass skips what an opaque node hides, starts from a kept backdrop where one holds all beneath its
+/// stop, and may keep one for the next frames (`Backdrops` decides which). Frames that paint little
+/// also paint pictures ahead: those asked for, and those that a coming zoom will need.
 class Renderer {
 public:
-    explicit Renderer(Node& root) : root_(root) {}
+    explicit Renderer(Node& root);
 
     /// Also while pictures wait to be painted ahead, so that frames which change nothing paint them.
     bool out_of_date() const
@@ -36,45 +44,37 @@ private:
         bool zooming = false;
     };
 
-    /// Pixels that changed because of a node: it and what lies after it in painting order.
-    struct Change {
-        Node* node; ///< Or, within a masked node, that node.
-        QRect rect;
-        bool anywhere; ///< A node was taken away, or a mask changed: its place in the order is lost.
-    };
-    /// The still paint beneath a node that keeps moving, kept so that it need not be painted each frame.
-    struct Backdrop {
-        QRect rect;
-        NodeRef stop; ///< Everything that is painted before this node, and nothing after.
-        QImage pixels;
-        int used = 0;
-        std::vector<QRect> to_repair; ///< Where a small change beneath the stop spoilt it.
+    /// One painting pass over a rect of the tree.
+    struct Pass {
+        /// While set, nodes are passed over until this one comes, which hides them all.
+        const Node* cover = nullptr;
+        /// While set, painting stops when this node comes.
+        const Node* halt_at = nullptr;
+        bool halted = false;
+        /// While set, the pixels of its rect are kept as a backdrop when its stop comes.
+        std::optional<BackdropPlan> keep;
     };
 
     static void forget_pixels(Node& node);
     void place(Node& node, const QTransform& outer, QRect clip, bool outer_changed);
     void note_change(Node& node, const QRect& rect, bool anywhere);
-    void forget_spoilt_backdrops();
-    void repair_backdrops();
     bool repair(Backdrop& backdrop);
     /// Paints all before `stop` within `rect`; false if that is not all the pixels there hold.
     bool paint_beneath(QPainter& painter, const QRect& rect, const Node* stop);
-    void split_at_last_frame(const QRect& rect, std::vector<QRect>& rects) const;
-    const Backdrop* backdrop_for(const QRect& rect);
-    void plan_backdrop(const QRect& rect, const Backdrop* kept);
-    QImage backdrop_pixels(QSize size);
     QImage copy_of_rect(const QRect& rect);
-    void keep_backdrop(QImage pixels);
-    void paint_backdrop_apart();
+    void paint_backdrop_apart(const BackdropPlan& plan);
     QRect reach_after_zoom(const Node& node) const;
 
     void repaint(QPainter& painter, const QRect& rect);
     const Node* last_cover(const Node& node, const QRect& rect) const;
-    void paint(QPainter& painter, Node& node, Inherited inherited);
-    void paint_unmasked(QPainter& painter, Node& node, Inherited inherited);
-    void paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited);
+    void paint(QPainter& painter, Node& node, Inherited inherited, Pass& pass);
+    void paint_unmasked(QPainter& painter, Node& node, Inherited inherited, Pass& pass);
+    void paint_masked(QPainter& painter, Node& node, Node& mask, Inherited inherited, Pass& pass);
     void paint_own(QPainter& painter, Node& node, const Inherited& inherited);
     void refresh_pixels(Node& node, bool zooming);
+    /// The node's turns and scales up to the root, each node's scale as `scale_of` has it, then the
+    /// display's: the transform that its pixels are drawn for.
+    QTransform turned_and_scaled(const Node& node, const std::function<QSizeF(const Node&)>& scale_of) const;
     std::optional<QTransform> transform_after_zoom(const Node& node) const;
     void work_ahead();
     void work_ahead_for_zooms();
@@ -92,21 +92,11 @@ private:
         QSizeF scale;
     };
     std::deque<ZoomAhead> to_zoom_ahead_;
-    /// While set, nodes are passed over until this one comes, which hides them all.
-    const Node* cover_ = nullptr;
 
     int frame_ = 0;
     std::vector<Change> changes_;
     std::vector<QRect> repainted_before_;
-    std::vector<Backdrop> backdrops_;
-    QImage spare_pixels_; ///< Those of a backdrop let go, for the next.
-    /// While set, the pixels of the rect being painted are kept as a backdrop when this node comes.
-    Node* backdrop_stop_ = nullptr;
-    QRect backdrop_rect_;
-    /// While set, painting stops when this node comes.
-    const Node* halt_at_ = nullptr;
-    bool halted_ = false;
-    int painted_apart_ = 0;
+    Backdrops backdrops_;
 };
 
 } // namespace quelmarin::stage

@@ -1,11 +1,14 @@
 #include "stage/filter.h"
 
+#include "support/pixels.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace quelmarin::stage {
 namespace {
@@ -65,18 +68,28 @@ QImage striped_target(QImage::Format format)
     return target;
 }
 
-int largest_difference(const QImage& a, const QImage& b)
+/// Each path of the stage's own that this machine can take.
+std::vector<FilterPath> own_paths()
 {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
+    std::vector<FilterPath> paths{FilterPath::scalar};
+    if (can_filter_with(FilterPath::vector))
+        paths.push_back(FilterPath::vector);
+    return paths;
 }
+
+const char* name_of(FilterPath path)
+{
+    return path == FilterPath::vector ? "vector" : path == FilterPath::scalar ? "scalar" : "qt";
+}
+
+/// Forces a path for as long as it lives.
+class ForcedPath {
+public:
+    explicit ForcedPath(FilterPath path) { force_filter_path(path); }
+    ForcedPath(const ForcedPath&) = delete;
+    ForcedPath& operator=(const ForcedPath&) = delete;
+    ~ForcedPath() { force_filter_path(std::nullopt); }
+};
 
 struct Case {
     const char* name;
@@ -130,22 +143,71 @@ TEST(Filter, DrawsAsQtsSmoothTransformDoesWithinTheClipAndTheRing)
             painter.drawImage(pixels.offset(), pixels);
         }
         const QImage before = striped_target(test.target);
-        QImage drawn = before;
-        ASSERT_TRUE(draw_filtered(drawn, pixels, test.transform, test.clip, cut));
+        for (const FilterPath path : own_paths()) {
+            SCOPED_TRACE(name_of(path));
+            const ForcedPath forced(path);
+            QImage drawn = before;
+            ASSERT_TRUE(draw_filtered(drawn, pixels, test.transform, test.clip, cut));
 
-        // Rounding differs a little: a few levels in 255, which no eye tells apart.
-        EXPECT_LE(largest_difference(drawn, expected), 12);
-        const QTransform back = test.transform.inverted();
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QPointF at = back.map(QPointF(x + 0.5, y + 0.5));
-                const double radius = std::hypot(at.x(), at.y());
-                const bool outside = !test.clip.contains(x, y) ||
-                                     (cut && (radius > ring.outer + 1 || radius < ring.inner - 1));
-                if (outside) {
-                    ASSERT_EQ(drawn.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            // Rounding differs a little: a few levels in 255, which no eye tells apart.
+            EXPECT_LE(support::largest_difference(drawn, expected), 12);
+            const QTransform back = test.transform.inverted();
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QPointF at = back.map(QPointF(x + 0.5, y + 0.5));
+                    const double radius = std::hypot(at.x(), at.y());
+                    const bool outside = !test.clip.contains(x, y) ||
+                                         (cut && (radius > ring.outer + 1 || radius < ring.inner - 1));
+                    if (outside) {
+                        ASSERT_EQ(drawn.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                    }
                 }
-            }
+        }
+    }
+}
+
+TEST(Filter, TheVectorCodeDrawsBitForBitAsTheScalarCode)
+{
+    if (!can_filter_with(FilterPath::vector))
+        GTEST_SKIP() << "this machine has no vector code";
+    // Noise, premultiplied as a picture's pixels are, with clear and opaque patches, so that every way
+    // that four pixels can blend comes up.
+    std::mt19937 random(5);
+    QImage noise(83, 61, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            const int alpha = (x / 9 + y / 7) % 3 == 0 ? 0 : (x / 9 + y / 7) % 3 == 1 ? 255 : random() % 256;
+            noise.setPixel(x, y, qPremultiply(qRgba(random() % 256, random() % 256, random() % 256, alpha)));
+        }
+    noise.setOffset({-41, -30});
+    const QImage pictures[] = {noise, noise.convertToFormat(QImage::Format_RGB32), spoked_ring(160),
+                               gradient({90, 70})};
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    for (int round = 0; round < 120; ++round) {
+        const QImage& pixels = pictures[round % std::size(pictures)];
+        const QTransform transform =
+            QTransform()
+                .rotate(round % 5 == 0 ? 0 : uniform(0, 360))
+                .scale(uniform(0.2, 4) * (round % 7 == 3 ? -1 : 1), uniform(0.2, 4)) *
+            QTransform::fromTranslate(uniform(-50, 450), uniform(-50, 350));
+        const QImage::Format format =
+            round % 2 == 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        const QRect clip = round % 3 == 0 ? QRect(0, 0, 400, 300) : QRect(40, 25, 310, 240);
+        const std::optional<Ring> ring = round % 4 == 1 ? std::optional(Ring{20, 60}) : std::nullopt;
+        SCOPED_TRACE(round);
+        QImage scalar = striped_target(format);
+        QImage vector = scalar;
+        {
+            const ForcedPath forced(FilterPath::scalar);
+            ASSERT_TRUE(draw_filtered(scalar, pixels, transform, clip, ring));
+        }
+        {
+            const ForcedPath forced(FilterPath::vector);
+            ASSERT_TRUE(draw_filtered(vector, pixels, transform, clip, ring));
+        }
+        ASSERT_EQ(support::largest_difference(scalar, vector), 0);
     }
 }
 
@@ -156,15 +218,34 @@ TEST(Filter, LeavesToQtWhatItCannotDraw)
     const QImage pixels = spoked_ring(64);
     QTransform perspective;
     perspective.setMatrix(1, 0, 0.001, 0, 1, 0, 100, 100, 1);
-    EXPECT_FALSE(draw_filtered(target, pixels.convertToFormat(QImage::Format_ARGB32), QTransform(),
-                               target.rect(), std::nullopt));
-    EXPECT_FALSE(draw_filtered(target, pixels, perspective, target.rect(), std::nullopt));
-    EXPECT_FALSE(draw_filtered(target, pixels, QTransform::fromScale(0, 1), target.rect(), std::nullopt));
+    QImage wide(32000, 2, QImage::Format_RGB32);
+    wide.fill(Qt::gray);
+    for (const FilterPath path : own_paths()) {
+        SCOPED_TRACE(name_of(path));
+        const ForcedPath forced(path);
+        EXPECT_FALSE(draw_filtered(target, pixels.convertToFormat(QImage::Format_ARGB32), QTransform(),
+                                   target.rect(), std::nullopt));
+        EXPECT_FALSE(draw_filtered(target, pixels, perspective, target.rect(), std::nullopt));
+        EXPECT_FALSE(draw_filtered(target, pixels, QTransform::fromScale(0, 1), target.rect(), std::nullopt));
+        EXPECT_FALSE(
+            draw_filtered(target, pixels, QTransform::fromScale(1e-4, 1e-4), target.rect(), std::nullopt))
+            << "shrunk to a speck, its steps would overflow";
+        EXPECT_FALSE(draw_filtered(target, wide, QTransform::fromScale(1 / 8191.999996, 1), target.rect(),
+                                   std::nullopt))
+            << "its step rounds up to the most that four steps may hold";
+        QImage indexed = target.convertToFormat(QImage::Format_Indexed8);
+        EXPECT_FALSE(draw_filtered(indexed, pixels, QTransform(), target.rect(), std::nullopt));
+        EXPECT_EQ(target, before);
+
+        // The largest step that it takes, where four steps come closest to overflowing.
+        EXPECT_TRUE(
+            draw_filtered(target, wide, QTransform::fromScale(1 / 8191.99, 1), target.rect(), std::nullopt));
+        target = before;
+    }
+
+    const ForcedPath forced(FilterPath::qt);
     EXPECT_FALSE(
-        draw_filtered(target, pixels, QTransform::fromScale(1e-4, 1e-4), target.rect(), std::nullopt))
-        << "shrunk to a speck, its steps would overflow";
-    QImage indexed = target.convertToFormat(QImage::Format_Indexed8);
-    EXPECT_FALSE(draw_filtered(indexed, pixels, QTransform(), target.rect(), std::nullopt));
+        draw_filtered(target, pixels, QTransform::fromTranslate(200, 150), target.rect(), std::nullopt));
     EXPECT_EQ(target, before);
 }
 

@@ -2,6 +2,7 @@
 
 #include "stage/text.h"
 #include "stage/tweens.h"
+#include "support/pixels.h"
 
 #include <functional>
 #include <random>
@@ -12,13 +13,11 @@ namespace {
 using Painting = BareStage;
 constexpr QSize full = platform::stage_size;
 
-/// The filter of a turned picture rounds a little differently from one clip to the next.
-int largest_difference(const QImage& a, const QImage& b)
+/// How far a frame painted from its changes may lie from a full repaint. The filter of a turned
+/// picture rounds a little differently from one clip to the next, and Qt's more than the stage's own.
+int rounding()
 {
-    int largest = 0;
-    for (qsizetype byte = 0; byte < a.sizeInBytes(); ++byte)
-        largest = std::max(largest, std::abs(a.constBits()[byte] - b.constBits()[byte]));
-    return largest;
+    return filter_path() == FilterPath::qt ? 6 : 3;
 }
 
 /// How far the next frame, painted from the changes alone, lies from a full repaint of `screen`.
@@ -28,7 +27,7 @@ int off_full_repaint(Stage& stage, Node& screen, QSize pixels)
     screen.hide();
     stage.render(pixels);
     screen.show();
-    return largest_difference(patched, stage.render(pixels).image);
+    return support::largest_difference(patched, stage.render(pixels).image);
 }
 
 TEST_F(Painting, OnlyWhatChangedIsPaintedAndEachPictureIsDrawnOnce)
@@ -105,7 +104,8 @@ TEST_F(Painting, RepaintingTheChangesGivesThePictureOfAFullRepaint)
         screen.hide();
         stage.render(pixels);
         screen.show();
-        ASSERT_LE(largest_difference(patched, stage.render(pixels).image), 40) << "step " << step;
+        ASSERT_LE(support::largest_difference(patched, stage.render(pixels).image), rounding())
+            << "step " << step;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(Painting, WhatIsKeptBeneathAMovingPictureChangesWithIt)
             stage.render(pixels);
             continue;
         }
-        ASSERT_LE(off_full_repaint(stage, screen, pixels), 40) << "step " << step;
+        ASSERT_LE(off_full_repaint(stage, screen, pixels), rounding()) << "step " << step;
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(Painting, ATurnedPictureInAMaskedLayerLiesWhereItDoesUnmasked)
     const QImage unmasked = stage.render(full).image.copy();
     Node& window = root.add("window", {150, 110}, square(560));
     wedges.set_mask(window);
-    EXPECT_LE(largest_difference(stage.render(full).image, unmasked), 2);
+    EXPECT_LE(support::largest_difference(stage.render(full).image, unmasked), 2);
 }
 
 TEST_F(Painting, ChangesBeneathATurningWheelLeaveWhatAFullRepaintWould)
@@ -303,7 +303,7 @@ TEST_F(Painting, ChangesBeneathATurningWheelLeaveWhatAFullRepaintWould)
                 stage.render(full);
                 continue;
             }
-            ASSERT_LE(off_full_repaint(stage, screen, full), 3) << "frame " << frame;
+            ASSERT_LE(off_full_repaint(stage, screen, full), rounding()) << "frame " << frame;
         }
         root.remove(screen);
     }
@@ -341,7 +341,7 @@ TEST_F(Painting, AWheelMovedInTheOrderOrMaskedKeepsNoStaleBackdrop)
                 stage.render(full);
                 continue;
             }
-            ASSERT_LE(off_full_repaint(stage, screen, full), 3) << "frame " << frame;
+            ASSERT_LE(off_full_repaint(stage, screen, full), rounding()) << "frame " << frame;
         }
         root.remove(screen);
     }
@@ -495,7 +495,7 @@ TEST_F(Painting, AZoomPaintedAheadDrawsNothingWhenItComes)
     stage.render(full);
     tweens.start(group, 1s, {.scale_x = 4, .scale_y = 4});
     clock.advance(frame_length);
-    EXPECT_EQ(largest_difference(ahead, stage.render(full).image), 0);
+    EXPECT_EQ(support::largest_difference(ahead, stage.render(full).image), 0);
 }
 
 TEST_F(Painting, AMaskShowsItsNodeThroughItsGlyphs)

@@ -1,4 +1,5 @@
 #include "support/fake_ports.h"
+#include "support/pixels.h"
 #include "ui/chips.h"
 #include "ui/effects.h"
 #include "ui/number_wheel.h"
@@ -150,15 +151,7 @@ TEST_F(Kit, ARimInTwoLayersLooksAsInOne)
     two.decorate(parts.well);
     two.decorate(parts.band);
     const QImage layered = stage.render({1366, 768}).image;
-    int largest = 0;
-    for (int y = 150; y < 460; ++y)
-        for (int x = 150; x < 450; ++x) {
-            const QColor a = whole.pixelColor(x, y);
-            const QColor b = layered.pixelColor(x, y);
-            largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                std::abs(a.blue() - b.blue())});
-        }
-    EXPECT_LE(largest, 4);
+    EXPECT_LE(support::largest_difference(whole, layered, QRect(150, 150, 300, 310)), 4);
 }
 
 TEST(WheelLabels, ALone6Or9IsMarkedUnderneathSoThatItCannotBeReadUpsideDown)
