@@ -138,10 +138,15 @@ TEST(DrawCycle, InTheLastOpenSecondTheButtonsKeepTheirPictures)
     EXPECT_TRUE(rig.requests("room_lot").empty());
 }
 
+QStringList lines(Rig& rig, const QString& path)
+{
+    return dynamic_cast<stage::TextField&>(rig.node(path)).shown_lines();
+}
+
 /// What a text field shows, its lines joined.
 QString shown(Rig& rig, const QString& path)
 {
-    return dynamic_cast<stage::TextField&>(rig.node(path)).shown_lines().join(' ');
+    return lines(rig, path).join(' ');
 }
 
 TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
@@ -160,6 +165,11 @@ TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
     rig.wait(11200ms);
     EXPECT_EQ(shown(rig, GetParam().prefix + "_DrawTime"), named);
     EXPECT_EQ(shown(rig, first_time), dated);
+    // Broken at a space where there is room for two lines, which read larger than one.
+    EXPECT_EQ(lines(rig, GetParam().prefix + "_DrawTime"), QStringList({"Mon 15 Jun 2026", "10:01:00"}));
+    if (GetParam().prefix == "rizuvizu") {
+        EXPECT_EQ(lines(rig, first_time), QStringList({"15/06/2026", "10:01:00 AM"}));
+    }
 }
 
 TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)

@@ -80,12 +80,15 @@ void HistoryStrip::add_row(stage::Node& root)
     constexpr int slot_count = 14;
     stage::Node& panel = root.add(skin_.named("hispanel"));
     for (int i = 0; i < slot_count; ++i) {
-        const QRectF box(20 + 95 * i, 594, 90, 60);
+        // Tall enough for a long draw time to take two lines at the size of a short one.
+        const QRectF box(20 + 95 * i, 586, 90, 72);
         stage::Clip& slot = add_slot(panel, "hist" + QString::number(i), box);
         stage::Node& token = slot.decorate({}, {23, 22});
         slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 17)); });
-        slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {4, 40, 82, 17}, time_style(Qt::AlignCenter)),
-                          &ui::add_text(slot, "resultTxt", {42, 2, 46, 38}, result_style())});
+        slots_.push_back(
+            {&slot,
+             &ui::add_text(slot, "timeTxt", {3, 39, 84, 33}, time_style(Qt::AlignTop | Qt::AlignHCenter)),
+             &ui::add_text(slot, "resultTxt", {42, 2, 46, 38}, result_style())});
     }
 }
 
