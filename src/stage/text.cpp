@@ -96,8 +96,10 @@ QStringList lines_of(const QString& text, const TextStyle& style, double width)
 
     QStringList lines;
     QTextOption breaks;
-    // A figure broken inside would read as two.
-    breaks.setWrapMode(is_figure(text) ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A word that holds a figure, broken inside, would read as two: with one, words break only between
+    // them, and one that is too wide for a line shrinks or is cut short there.
+    breaks.setWrapMode(holds_figure(text) ? QTextOption::WordWrap
+                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : paragraphs) {
         QTextLayout layout(paragraph, font_of(style));
         layout.setTextOption(breaks);

@@ -172,6 +172,16 @@ TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
     }
 }
 
+TEST_P(BothGames, ShowsTheIdOfAnAcceptedTicketWhole)
+{
+    const QString code = "RZ-20260615-100100-12345678";
+    DrawRig rig(GetParam(), 30);
+    rig.click(rig.position(2));
+    rig.click(rig.own("bet_btn"));
+    rig.reply("room_lot", granted({{"coupon_code", code}}));
+    EXPECT_EQ(shown(rig, rig.own("info_txt")), "Bet Accepted with id: " + code);
+}
+
 TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)
 {
     const bool is_rizuvizu = GetParam().prefix == "rizuvizu";
