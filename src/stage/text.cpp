@@ -176,9 +176,10 @@ Fitted fit_whole(const QRectF& box, const QString& text, const TextStyle& style)
     const Fitted one{style, {broken.lines.join(' ')}};
     while (broken.lines.size() > 1 && broken.height() > box.height() + 1 &&
            broken.style.size > smallest_size) {
-        // Down to the least size in the steps of other text, and on below it only as far as it must.
-        const double smaller = broken.style.size * 0.9;
-        broken.style.size = broken.style.size > least ? std::max(least, smaller) : smaller;
+        // Down to the least size in the steps of other text, and on below it in finer ones, so that it
+        // gets only as small as it must.
+        broken.style.size =
+            broken.style.size > least ? std::max(least, broken.style.size * 0.9) : broken.style.size * 0.97;
         broken.lines = lines_of(text, broken.style, box.width());
     }
     const bool fits = broken.height() <= box.height() + 1;

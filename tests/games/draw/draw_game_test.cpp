@@ -167,9 +167,7 @@ TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
     EXPECT_EQ(shown(rig, first_time), dated);
     // Broken at a space where there is room for two lines, which read larger than one.
     EXPECT_EQ(lines(rig, GetParam().prefix + "_DrawTime"), QStringList({"Mon 15 Jun 2026", "10:01:00"}));
-    if (GetParam().prefix == "rizuvizu") {
-        EXPECT_EQ(lines(rig, first_time), QStringList({"15/06/2026", "10:01:00 AM"}));
-    }
+    EXPECT_EQ(lines(rig, first_time), QStringList({"15/06/2026", "10:01:00 AM"}));
 }
 
 TEST_P(BothGames, ShowsTheIdOfAnAcceptedTicketWhole)

@@ -102,15 +102,18 @@ void HistoryStrip::add_column(stage::Node& root)
         const QRectF box(16, 104 + 55 * i, 154, 50);
         stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), box);
         auto& number =
-            ui::add_text(slot, {}, {57, 4, 34, 26}, ui::value_style(20, ui::palette::ivory, ui::align_left));
+            ui::add_text(slot, {}, {57, 1, 34, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
         stage::Node& token = slot.decorate({}, {27, 25});
         slot.set_pose([this, &token, &number](int frame) {
             token.set_art(token_art(skin_, frame - 1, 21));
             number.set_text(QString::number(frame));
         });
-        slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {57, 29, 92, 17}, time_style(ui::align_left)),
-                          &ui::add_text(slot, "bonusTxt", {94, 4, 50, 26},
-                                        ui::value_style(18, ui::palette::gold, ui::align_right))});
+        // Reaching up beside the number, so that a long draw time can take two lines.
+        slots_.push_back(
+            {&slot,
+             &ui::add_text(slot, "timeTxt", {57, 23, 92, 26}, time_style(Qt::AlignTop | Qt::AlignLeft)),
+             &ui::add_text(slot, "bonusTxt", {94, 1, 50, 22},
+                           ui::value_style(18, ui::palette::gold, ui::align_right))});
     }
 }
 
