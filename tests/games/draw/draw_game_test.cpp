@@ -202,6 +202,19 @@ TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)
         EXPECT_TRUE(rig.visible(is_rizuvizu ? "hist0" : "duzud_his0")) << index;
         rig.wait(7s);
         EXPECT_EQ(rig.message(), "PLACE YOUR CHIPS") << index;
+
+        // The next draw spins as any other, from where the last one stopped.
+        rig.wait_for_request("room_win");
+        rig.reply("room_win", outcome(3));
+        rig.wait(5s + 2s);
+        ASSERT_TRUE(rig.playing(rig.own("wheel"))) << index;
+        if (is_rizuvizu) {
+            const double turned = rig.node(rig.own("wheel")).rotation();
+            rig.wait(500ms);
+            EXPECT_NE(rig.node(rig.own("wheel")).rotation(), turned) << index;
+        }
+        rig.wait(6s);
+        EXPECT_TRUE(rig.text("result_name_txt").startsWith("4 ")) << index;
     }
 }
 
