@@ -19,6 +19,8 @@ namespace {
 constexpr int reference_size = 128;
 constexpr double line_pitch = 1.35;
 constexpr double smallest_shrink = 0.5;
+// Where a value kept whole stops getting smaller in lines, and goes on one line instead.
+constexpr double smallest_size = 1;
 constexpr QChar ellipsis(0x2026);
 // A server's message can be of any length; no screen has room for more than this.
 constexpr qsizetype longest_text = 4000;
@@ -61,23 +63,43 @@ bool is_figure(const QString& text)
     return two_letters == text.end() && holds_figure(text);
 }
 
-/// Cut short, it would say something else.
-bool kept_whole(const QString& text, const TextStyle& style)
+/// Broken only at its spaces: a value broken anywhere else would read as two. A word too wide for
+/// a line has the line to itself.
+QStringList spaced_lines(const QString& paragraph, const QFontMetricsF& metrics, double width)
 {
-    return style.whole || is_figure(text);
+    QStringList lines;
+    QString line;
+    for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines << line;
 }
 
 QStringList lines_of(const QString& text, const TextStyle& style, double width)
 {
     QStringList paragraphs = text.left(longest_text).split('\n');
+    if (style.whole) {
+        const QFontMetricsF metrics(font_of(style));
+        QStringList lines;
+        for (const QString& paragraph : paragraphs)
+            lines << spaced_lines(paragraph, metrics, width / scale_of(style));
+        return lines;
+    }
     if (!style.wrap)
         return paragraphs;
 
     QStringList lines;
     QTextOption breaks;
-    // A figure or a value broken inside would read as two.
-    breaks.setWrapMode(kept_whole(text, style) ? QTextOption::WordWrap
-                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A word that holds a figure, broken inside, would read as two: with one, words break only between
+    // them, and one that is too wide for a line shrinks or is cut short there.
+    breaks.setWrapMode(holds_figure(text) ? QTextOption::WordWrap
+                                          : QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : paragraphs) {
         QTextLayout layout(paragraph, font_of(style));
         layout.setTextOption(breaks);
@@ -131,14 +153,47 @@ QString cut_short(const QString& line, const QFontMetricsF& metrics, double widt
 struct Fitted {
     TextStyle style;
     QStringList lines;
+
+    double height() const { return style.size * line_pitch * static_cast<double>(lines.size()); }
 };
 
-/// Lines that overflow the box get smaller, in steps, down to the least size, and what is left over
-/// past that is cut short; what is kept whole instead goes on one line, as small as it must.
-Fitted fit(const QRectF& box, const QString& text, const TextStyle& style)
+/// The size that the lines read at, once each that is too wide has shrunk to fit the box.
+double read_size(const Fitted& fitted, const QRectF& box)
+{
+    const QFontMetricsF metrics(font_of(fitted.style));
+    double size = fitted.style.size;
+    for (const QString& line : fitted.lines)
+        size = std::min(size, box.width() * reference_size / std::max(metrics.horizontalAdvance(line), 1.0));
+    return size;
+}
+
+/// What is kept whole is broken at its spaces, and gets smaller until its lines fit the box, past the
+/// least size if it must; or it goes on one line, if that reads larger.
+Fitted fit_whole(const QRectF& box, const QString& text, const TextStyle& style)
 {
     const double least = least_size(style);
-    const bool whole = kept_whole(text, style);
+    Fitted broken{style, lines_of(text, style, box.width())};
+    const Fitted one{style, {broken.lines.join(' ')}};
+    while (broken.lines.size() > 1 && broken.height() > box.height() + 1 &&
+           broken.style.size > smallest_size) {
+        // Down to the least size in the steps of other text, and on below it in finer ones, so that it
+        // gets only as small as it must.
+        broken.style.size =
+            broken.style.size > least ? std::max(least, broken.style.size * 0.9) : broken.style.size * 0.97;
+        broken.lines = lines_of(text, broken.style, box.width());
+    }
+    const bool fits = broken.height() <= box.height() + 1;
+    return fits && read_size(broken, box) >= read_size(one, box) ? broken : one;
+}
+
+/// Lines that overflow the box get smaller, in steps, down to the least size, and what is left over
+/// past that is cut short; a figure instead goes on one line, as small as it must.
+Fitted fit(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    if (style.whole)
+        return fit_whole(box, text, style);
+    const double least = least_size(style);
+    const bool whole = is_figure(text);
     TextStyle fitted = style;
     QStringList lines = lines_of(text, fitted, box.width());
     const auto height_of = [&] { return fitted.size * line_pitch * static_cast<double>(lines.size()); };

@@ -23,10 +23,12 @@ struct TextStyle {
     /// Breaks lines at the width of the box. A line that is too wide, or lines too many for the box,
     /// shrink down to half their size, but never below `least_text_size`; words that still do not fit
     /// are left out after the last whole word, and an ellipsis says so. A figure, which cut short would
-    /// be a wrong one, is broken only at its spaces, and past that goes on one line as small as it must.
+    /// be a wrong one, is broken only between words, and past that goes on one line as small as it must.
     bool wrap = false;
-    /// Marks a value that is shown as it comes (a time, a date, an id, an amount), which is kept whole
-    /// like a figure, whatever letters it holds.
+    /// Marks a value that is shown as it comes (a time, a date, an id, an amount), whatever letters it
+    /// holds. It is never cut short: it breaks at its spaces wherever the box has room for more than
+    /// one line, wrapping or not, and gets as small as it must, in lines or on one line, whichever
+    /// reads larger.
     bool whole = false;
 
     bool operator==(const TextStyle&) const = default;

@@ -631,24 +631,40 @@ TEST(Text, AValueSentToBeShownIsNeverCutShort)
     for (const Case& value : {
              Case{"a date and time on a line",
                   "15/06/2026 10:01:00 AM",
-                  {20, 20, 110, 28},
+                  {20, 20, 150, 28},
                   {.size = 21, .face = Face::bold, .whole = true},
                   1},
+             // Broken at its spaces, also where the field does not wrap, since it then reads larger.
+             Case{"a date and time in a readout",
+                  "15/06/2026 10:01:00 AM",
+                  {20, 20, 124, 31},
+                  {.size = 23.5, .face = Face::bold, .whole = true},
+                  2},
              Case{"a day and time on a line",
                   "Mon 15 Jun 2026 10:01:00",
-                  {20, 20, 82, 17},
+                  {20, 20, 120, 17},
                   {.size = 12, .whole = true},
                   1},
-             // Broken at its spaces first, so that it reads at a larger size.
              Case{"a day and time in lines",
                   "Mon 15 Jun 2026 10:01:00",
                   {20, 20, 110, 46},
                   {.size = 17, .wrap = true, .whole = true},
                   2},
+             // Too many lines at the least size: smaller lines read larger than one line would.
+             Case{"a day and time in lines below the least size",
+                  "Mon 15 Jun 2026 10:01:00",
+                  {20, 20, 60, 34},
+                  {.size = 16, .wrap = true, .whole = true},
+                  3},
              Case{"a long id", "T-2026061510010012345678", {20, 20, 90, 20}, {.size = 16, .whole = true}, 1},
+             Case{"an id broken only at its spaces",
+                  "RZ-ABCD-EFGH-IJKL",
+                  {20, 20, 80, 40},
+                  {.size = 16, .wrap = true, .whole = true},
+                  1},
          }) {
         const QStringList lines = fitted_lines(value.box, value.text, value.style);
-        EXPECT_EQ(lines.join(' '), value.text) << value.what;
+        EXPECT_EQ(lines.join(' '), value.text) << value.what << ": " << lines.join('|').toStdString();
         EXPECT_EQ(lines.size(), value.lines) << value.what;
         EXPECT_TRUE(
             value.box.adjusted(-1, -1, 1, 1).contains(ink_of(value.text, value.box, value.style).bounds))
@@ -689,6 +705,11 @@ TEST(Text, WordsAreCutShortAtTheirEndsAndNeverInsideAFigure)
                   {20, 20, 90, 20},
                   {.size = 20},
                   "Ticket" + ellipsis},
+             Case{"nor broken across lines",
+                  "Quote 1234567890123456789012345 now",
+                  {20, 20, 120, 61},
+                  {.size = 15, .wrap = true},
+                  "Quote 1234567890123456789012345 now"},
              Case{"a word that holds a figure and is too long alone",
                   "TK1234567890123",
                   {20, 20, 60, 20},

@@ -34,6 +34,13 @@ void SpinMotion::step()
               cruise_speed * span * t * (1 - t) * (1 - t);
 }
 
+void SpinMotion::rest()
+{
+    steps_ = 0;
+    target_.reset();
+    braking_.reset();
+}
+
 SpinMotion::Braking SpinMotion::plan_braking() const
 {
     // Over any shorter distance the cubic would overshoot and turn back.

@@ -23,6 +23,8 @@ public:
     void aim_at(int position) { target_ = position * degrees_per_position; }
     /// Comes to rest with the mark on a peg between two positions, naming neither.
     void aim_between() { target_ = degrees_per_position / 2; }
+    /// Stays where it stopped, ready for the next spin.
+    void rest();
     void step();
     double travel() const { return travel_; }
 

@@ -138,10 +138,15 @@ TEST(DrawCycle, InTheLastOpenSecondTheButtonsKeepTheirPictures)
     EXPECT_TRUE(rig.requests("room_lot").empty());
 }
 
+QStringList lines(Rig& rig, const QString& path)
+{
+    return dynamic_cast<stage::TextField&>(rig.node(path)).shown_lines();
+}
+
 /// What a text field shows, its lines joined.
 QString shown(Rig& rig, const QString& path)
 {
-    return dynamic_cast<stage::TextField&>(rig.node(path)).shown_lines().join(' ');
+    return lines(rig, path).join(' ');
 }
 
 TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
@@ -160,6 +165,19 @@ TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
     rig.wait(11200ms);
     EXPECT_EQ(shown(rig, GetParam().prefix + "_DrawTime"), named);
     EXPECT_EQ(shown(rig, first_time), dated);
+    // Broken at a space where there is room for two lines, which read larger than one.
+    EXPECT_EQ(lines(rig, GetParam().prefix + "_DrawTime"), QStringList({"Mon 15 Jun 2026", "10:01:00"}));
+    EXPECT_EQ(lines(rig, first_time), QStringList({"15/06/2026", "10:01:00 AM"}));
+}
+
+TEST_P(BothGames, ShowsTheIdOfAnAcceptedTicketWhole)
+{
+    const QString code = "RZ-20260615-100100-12345678";
+    DrawRig rig(GetParam(), 30);
+    rig.click(rig.position(2));
+    rig.click(rig.own("bet_btn"));
+    rig.reply("room_lot", granted({{"coupon_code", code}}));
+    EXPECT_EQ(shown(rig, rig.own("info_txt")), "Bet Accepted with id: " + code);
 }
 
 TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)
@@ -184,6 +202,19 @@ TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)
         EXPECT_TRUE(rig.visible(is_rizuvizu ? "hist0" : "duzud_his0")) << index;
         rig.wait(7s);
         EXPECT_EQ(rig.message(), "PLACE YOUR CHIPS") << index;
+
+        // The next draw spins as any other, from where the last one stopped.
+        rig.wait_for_request("room_win");
+        rig.reply("room_win", outcome(3));
+        rig.wait(5s + 2s);
+        ASSERT_TRUE(rig.playing(rig.own("wheel"))) << index;
+        if (is_rizuvizu) {
+            const double turned = rig.node(rig.own("wheel")).rotation();
+            rig.wait(500ms);
+            EXPECT_NE(rig.node(rig.own("wheel")).rotation(), turned) << index;
+        }
+        rig.wait(6s);
+        EXPECT_TRUE(rig.text("result_name_txt").startsWith("4 ")) << index;
     }
 }
 

@@ -58,6 +58,8 @@ void Centrepiece::assemble(stage::Clip& wheel, double plate_y)
 
 void Centrepiece::stand_blank()
 {
+    // A spin that ran its course would stay at rest in the next draw.
+    motion_.rest();
     plate_->hide();
 }
 

@@ -100,7 +100,8 @@ DrawView::DrawView(stage::Node& root, const Skin& skin, const session::global& r
       totalBet_txt(top_bar_.add_readout("totalBet_txt", "TOTAL BET", 150)),
       player_name_txt(top_bar_.add_readout("player_name_txt", "PLAYER", 280)),
 
-      info_txt(bottom_bar_.add_message(skin.named("info_txt"), 326)),
+      // It shows the id of an accepted ticket, which is never cut short.
+      info_txt(ui::shown_whole(bottom_bar_.add_message(skin.named("info_txt"), 326))),
       bet_btn(bottom_bar_.add_button(skin.named("bet_btn"), action("BET", 104, ui::Look::lit))),
       previous_btn(bottom_bar_.add_button(skin.named("previous_btn"), action("REPEAT", 100))),
       clear_btn(bottom_bar_.add_button(skin.named("clear_btn"), action("CLEAR", 94))),

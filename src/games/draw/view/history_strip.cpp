@@ -80,12 +80,15 @@ void HistoryStrip::add_row(stage::Node& root)
     constexpr int slot_count = 14;
     stage::Node& panel = root.add(skin_.named("hispanel"));
     for (int i = 0; i < slot_count; ++i) {
-        const QRectF box(20 + 95 * i, 594, 90, 60);
+        // Tall enough for a long draw time to take two lines at the size of a short one.
+        const QRectF box(20 + 95 * i, 586, 90, 72);
         stage::Clip& slot = add_slot(panel, "hist" + QString::number(i), box);
         stage::Node& token = slot.decorate({}, {23, 22});
         slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 17)); });
-        slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {4, 40, 82, 17}, time_style(Qt::AlignCenter)),
-                          &ui::add_text(slot, "resultTxt", {42, 2, 46, 38}, result_style())});
+        slots_.push_back(
+            {&slot,
+             &ui::add_text(slot, "timeTxt", {3, 39, 84, 33}, time_style(Qt::AlignTop | Qt::AlignHCenter)),
+             &ui::add_text(slot, "resultTxt", {42, 2, 46, 38}, result_style())});
     }
 }
 
@@ -99,15 +102,18 @@ void HistoryStrip::add_column(stage::Node& root)
         const QRectF box(16, 104 + 55 * i, 154, 50);
         stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), box);
         auto& number =
-            ui::add_text(slot, {}, {57, 4, 34, 26}, ui::value_style(20, ui::palette::ivory, ui::align_left));
+            ui::add_text(slot, {}, {57, 1, 34, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
         stage::Node& token = slot.decorate({}, {27, 25});
         slot.set_pose([this, &token, &number](int frame) {
             token.set_art(token_art(skin_, frame - 1, 21));
             number.set_text(QString::number(frame));
         });
-        slots_.push_back({&slot, &ui::add_text(slot, "timeTxt", {57, 29, 92, 17}, time_style(ui::align_left)),
-                          &ui::add_text(slot, "bonusTxt", {94, 4, 50, 26},
-                                        ui::value_style(18, ui::palette::gold, ui::align_right))});
+        // Reaching up beside the number, so that a long draw time can take two lines.
+        slots_.push_back(
+            {&slot,
+             &ui::add_text(slot, "timeTxt", {57, 23, 92, 26}, time_style(Qt::AlignTop | Qt::AlignLeft)),
+             &ui::add_text(slot, "bonusTxt", {94, 1, 50, 22},
+                           ui::value_style(18, ui::palette::gold, ui::align_right))});
     }
 }
 
