@@ -45,7 +45,7 @@ bool CouponClock::start(Duration now, const net::Json& load)
     round_seconds_ = *length;
     round_ = 0;
     start_ = now;
-    ticks_ = std::max(*length - *gone, 0);
+    ticks_ = before_first_tick_ = std::max(*length - *gone, 0);
     return true;
 }
 
@@ -56,10 +56,17 @@ void CouponClock::resync(Duration now, const net::Json& reply)
         return;
     // Only ever shortened, as the table does.
     const double on_server = round_seconds_ - *gone;
-    if (seconds_left(now) > on_server) {
+    if (const int remaining = time_remaining(now); remaining > on_server) {
         start_ = now;
         ticks_ = static_cast<int>(std::max(on_server, 0.0));
+        before_first_tick_ = remaining;
     }
+}
+
+int CouponClock::time_remaining(Duration now)
+{
+    catch_up(now);
+    return now - start_ < 1s ? before_first_tick_ : seconds_left(now);
 }
 
 void CouponClock::catch_up(Duration now)
@@ -67,6 +74,8 @@ void CouponClock::catch_up(Duration now)
     while (now >= start_ + ticks_ * 1s) {
         start_ += ticks_ * 1s;
         ticks_ = round_seconds_;
+        // The last tick wrote 0, which stands until the next.
+        before_first_tick_ = 0;
         ++round_;
     }
 }
@@ -97,7 +106,7 @@ CouponLedger::CouponLedger(Duration now, const net::Json& load, double placed_ev
     loaded_stake_ = load["total_play"].amount().value_or(0);
     loaded_win_ = load["win_amount"].amount().value_or(0);
     if (loaded_stake_ > 0)
-        coupon_ = Coupon{.total = loaded_stake_, .round = 0, .placed_ever = placed_ever};
+        coupon_ = Coupon{.total = loaded_stake_, .round = 0, .placed_ever = placed_ever, .loaded = true};
 }
 
 std::optional<int> CouponLedger::round_at(Duration now)
@@ -129,6 +138,14 @@ void CouponLedger::disturb_poll()
         poll_->clean = false;
 }
 
+QString CouponLedger::name_of(const Coupon& coupon)
+{
+    return QString(coupon.loaded ? "the coupon of %1 that the load brought in round %2"
+                                 : "the coupon of %1 bought in round %2")
+        .arg(points(coupon.total))
+        .arg(coupon.round.value_or(-1));
+}
+
 bool CouponLedger::still_holds(const Coupon& coupon, int round, double on_board, double placed_ever)
 {
     return coupon.round && *coupon.round < round && on_board > slack && on_board >= coupon.total - slack &&
@@ -156,10 +173,9 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
         !coupon_ || coupon_->granted_late || unanswered_.contains(coupon_->round.value_or(-1)) ||
         !still_holds(*coupon_, *poll->round, on_board, placed_ever))
         return std::nullopt;
-    return QString("the result of round %1 came to a board that still held the coupon of %2 of round %3")
+    return QString("the result of round %1 came to a board that still held %2")
         .arg(*poll->round)
-        .arg(points(coupon_->total))
-        .arg(*coupon_->round);
+        .arg(name_of(*coupon_));
 }
 
 std::optional<QString> CouponLedger::objection_after_prize(Duration now, double on_board,
@@ -175,10 +191,9 @@ std::optional<QString> CouponLedger::objection_after_prize(Duration now, double 
         coupons.push_back(*coupon_);
     for (const Coupon& coupon : coupons) {
         if (still_holds(coupon, *round, on_board, placed_ever))
-            return QString("a prize take granted in round %1 left the coupon of %2 of round %3 on the board")
+            return QString("a prize take granted in round %1 left %2 on the board")
                 .arg(*round)
-                .arg(points(coupon.total))
-                .arg(*coupon.round);
+                .arg(name_of(coupon));
     }
     const int left = clock_.seconds_left(now);
     if (on_board > slack || betting_open != false || left < opening_seconds)

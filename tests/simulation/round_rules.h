@@ -26,11 +26,14 @@ public:
 
 private:
     void catch_up(stage::Duration now);
+    /// What the table has written as the seconds left by its last tick, which a resync is held against.
+    int time_remaining(stage::Duration now);
 
     int round_seconds_ = 0;
     int round_ = 0;
     stage::Duration start_{}; ///< Of the running countdown.
     int ticks_ = 0;           ///< Of the running countdown.
+    int before_first_tick_ = 0;
 };
 
 /// Which coupon a coupon table's board holds, and what the table may do with it. A coupon belongs to the
@@ -42,9 +45,10 @@ public:
         double total = 0;
         std::optional<int> round; ///< None if it cannot be told.
         double placed_ever = 0;   ///< All that the player had moved onto the board when it was taken.
-        /// A result came before the grant, so that the table may have kept the coupon as the Parts of its
-        /// round let it, though the round was over.
+        /// A result came before the grant: the table may rightly have kept the coupon on the board, though
+        /// its round was over.
         bool granted_late = false;
+        bool loaded = false; ///< It came with the load, not from a buy of the visit.
     };
 
     CouponLedger() = default;
@@ -81,6 +85,7 @@ private:
 
     /// The board still shows `coupon`, of a round before `round`, and nothing was placed since.
     static bool still_holds(const Coupon& coupon, int round, double on_board, double placed_ever);
+    static QString name_of(const Coupon& coupon);
 
     CouponClock clock_;
     double loaded_stake_ = 0;

@@ -139,6 +139,8 @@ TEST(CouponClock, RunsAsTheTableMustAndOnlyShortensOnAResync)
     EXPECT_EQ(clock.rounds_near(120s), std::vector{0});
     EXPECT_EQ(clock.seconds_left(144500ms), 1);
     EXPECT_EQ(clock.rounds_near(144500ms), (std::vector{0, 1})) << "too near the turn to tell";
+    clock.resync(145500ms, json(R"({"game_counter":30})"));
+    EXPECT_EQ(clock.seconds_left(145500ms), 60) << "the last tick's 0 stands until the next";
     EXPECT_EQ(clock.rounds_near(147s), std::vector{1});
     EXPECT_EQ(clock.seconds_left(147s), 58);
 
