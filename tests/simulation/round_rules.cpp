@@ -24,6 +24,8 @@ constexpr Duration in_step = 1s;
 constexpr int time_rule_margin = 2;
 /// A result is first asked for with 5 seconds left, or fewer; one more for the table's whole seconds.
 constexpr int poll_mark = 6;
+/// Longer than any wheel of a coupon table spins.
+constexpr Duration longest_spin = 20s;
 /// Every cut-off comes at least this long before its countdown's end.
 constexpr Duration cut_off_lead = 2s;
 
@@ -60,6 +62,8 @@ void CouponClock::resync(Duration now, const net::Json& reply)
         start_ = now;
         ticks_ = static_cast<int>(std::max(on_server, 0.0));
         before_first_tick_ = remaining;
+        if (ticks_ < poll_mark - 1)
+            skipped_polls_.insert(round_);
     }
 }
 
@@ -165,12 +169,14 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
                                                          bool buying, bool won)
 {
     const std::optional<Poll> poll = std::exchange(poll_, std::nullopt);
+    last_result_ = now;
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)
         unanswered_.insert(*poll->round);
     // A result that came late, or a coupon on its way that may yet be taken for this round, prove nothing.
     if (!judges() || !poll || !poll->clean || !poll->round || round_at(now) != poll->round || buying || won ||
         !coupon_ || coupon_->granted_late || unanswered_.contains(coupon_->round.value_or(-1)) ||
+        clock_.skipped_poll(coupon_->round.value_or(-1)) ||
         !still_holds(*coupon_, *poll->round, on_board, placed_ever))
         return std::nullopt;
     return QString("the result of round %1 came to a board that still held %2")
@@ -195,8 +201,10 @@ std::optional<QString> CouponLedger::objection_after_prize(Duration now, double 
                 .arg(*round)
                 .arg(name_of(coupon));
     }
+    // Nor does betting open while a result is awaited or being spun.
+    const bool result_pending = poll_ || (last_result_ && now - *last_result_ < longest_spin);
     const int left = clock_.seconds_left(now);
-    if (on_board > slack || betting_open != false || left < opening_seconds)
+    if (on_board > slack || betting_open != false || left < opening_seconds || result_pending)
         return std::nullopt;
     return QString("a prize take was granted with %1 s left, and betting did not open").arg(left);
 }

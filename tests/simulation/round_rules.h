@@ -23,6 +23,8 @@ public:
     int seconds_left(stage::Duration now);
     /// The round at `now`, and also the one beside it when a turn is too near to tell.
     std::vector<int> rounds_near(stage::Duration now);
+    /// A resync cut the round short of its poll, so that it had no result of its own.
+    bool skipped_poll(int round) const { return skipped_polls_.contains(round); }
 
 private:
     void catch_up(stage::Duration now);
@@ -34,6 +36,7 @@ private:
     stage::Duration start_{}; ///< Of the running countdown.
     int ticks_ = 0;           ///< Of the running countdown.
     int before_first_tick_ = 0;
+    std::set<int> skipped_polls_;
 };
 
 /// Which coupon a coupon table's board holds, and what the table may do with it. A coupon belongs to the
@@ -92,6 +95,7 @@ private:
     double loaded_win_ = 0;
     std::optional<Coupon> coupon_;
     std::optional<Poll> poll_;
+    std::optional<stage::Duration> last_result_;
     /// Rounds whose poll got no result in time: the table then spins the next result it gets, or spins
     /// the late one in the next round.
     std::set<int> unanswered_;
