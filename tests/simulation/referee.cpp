@@ -351,8 +351,11 @@ void Referee::after_answer(const Answer& answer, bool cued)
     const net::Reply reply(answer.reply);
     const QString& endpoint = answer.request.endpoint;
     // A load that was long on its way would leave the table's clock far behind the service's.
-    if (endpoint == "take_start" && reply.granted() && answer.request.in_step(now()))
-        last_load_ = Load{answer.request.game, now(), answer.reply};
+    if (endpoint == "take_start") {
+        last_load_.reset();
+        if (reply.granted() && answer.request.in_step(now()))
+            last_load_ = Load{answer.request.game, now(), answer.reply};
+    }
     if (!judges_rounds() || answer.request.game != game_->code)
         return;
     // A coupon is the round's where the service took it at once.

@@ -24,8 +24,8 @@ constexpr Duration in_step = 1s;
 constexpr int time_rule_margin = 2;
 /// A result is first asked for with 5 seconds left, or fewer; one more for the table's whole seconds.
 constexpr int poll_mark = 6;
-/// Longer than any wheel of a coupon table spins.
-constexpr Duration longest_spin = 20s;
+/// A result may be spun late, in the round after its own, and a table may then still hold it.
+constexpr Duration result_lingers = 45s;
 /// Every cut-off comes at least this long before its countdown's end.
 constexpr Duration cut_off_lead = 2s;
 
@@ -202,7 +202,7 @@ std::optional<QString> CouponLedger::objection_after_prize(Duration now, double 
                 .arg(name_of(coupon));
     }
     // Nor does betting open while a result is awaited or being spun.
-    const bool result_pending = poll_ || (last_result_ && now - *last_result_ < longest_spin);
+    const bool result_pending = poll_ || (last_result_ && now - *last_result_ < result_lingers);
     const int left = clock_.seconds_left(now);
     if (on_board > slack || betting_open != false || left < opening_seconds || result_pending)
         return std::nullopt;
