@@ -3,7 +3,8 @@
 namespace quelmarin::standin {
 
 House::House(stage::Clock& clock, const Settings& settings)
-    : clock_(clock), opened_(clock.now()), start_(settings.start), seed_(settings.seed), accounts_(settings)
+    : clock_(clock), opened_(clock.now()), start_(settings.start), seed_(settings.seed),
+      coupon_beside_win_odds_(settings.coupon_beside_win_odds), accounts_(settings)
 {
 }
 

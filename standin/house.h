@@ -59,12 +59,14 @@ public:
     /// A stream for each name, so that one game's results do not depend on the play in another.
     Random random(const QString& name) const { return {seed_, name}; }
     Accounts& accounts() { return accounts_; }
+    int coupon_beside_win_odds() const { return coupon_beside_win_odds_; }
 
 private:
     stage::Clock& clock_;
     stage::Duration opened_;
     QDateTime start_;
     std::uint64_t seed_;
+    int coupon_beside_win_odds_;
     Accounts accounts_;
     std::map<std::pair<QString, QString>, Handler> handlers_; ///< By endpoint and game code.
     std::map<QString, OpenHandler> open_handlers_;

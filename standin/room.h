@@ -2,6 +2,7 @@
 
 #include "net/framing.h"
 #include "net/json.h"
+#include "stage/clock.h"
 #include "standin/accounts.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ public:
 
     /// Hears every message that is a JSON object, also from guests who are not admitted yet.
     std::function<void(Guest&, const net::Json&)> on_message;
+    /// When the running round's countdown ends, for a player who times the moment of joining.
+    stage::Duration countdown_ends{};
 
     /// Sends to every guest with a running session.
     void broadcast(const QJsonObject& message);

@@ -22,6 +22,9 @@ struct Settings {
     std::uint64_t seed = 1;
     /// The wall clock when the service is made. From then on it follows the stage's clock.
     QDateTime start{QDate(2026, 6, 15), QTime(12, 0)};
+    /// One load in so many of a coupon table at which a win waits also finds a coupon of the running
+    /// round, as if the player had bought it on another device. 0 for never.
+    int coupon_beside_win_odds = 0;
 };
 
 /// The games that are played over a socket, each on a port of its own.

@@ -13,9 +13,11 @@ using standin::Random;
 enum class Fault {
     // On the way
     delayed,
+    held, ///< Past the end of a round, and often past its spin.
     reordered,
     dropped,
     doubled,
+    replayed, ///< A copy of an earlier message of the socket comes again.
     split,
     socket_closed,
     session_expired,
@@ -30,9 +32,10 @@ enum class Fault {
     not_json,
 };
 
-inline constexpr std::array fault_names{"delayed",  "reordered",  "dropped", "doubled",    "split",
-                                        "closed",   "expired",    "missing", "wrong type", "huge",
-                                        "negative", "fractional", "nested",  "bad UTF8",   "not JSON"};
+inline constexpr std::array fault_names{"delayed",    "held",    "reordered", "dropped",    "doubled",
+                                        "replayed",   "split",   "closed",    "expired",    "missing",
+                                        "wrong type", "huge",    "negative",  "fractional", "nested",
+                                        "bad UTF8",   "not JSON"};
 
 inline constexpr std::array text_faults{Fault::key_missing, Fault::wrong_type, Fault::huge,
                                         Fault::negative,    Fault::fractional, Fault::deep_nesting,

@@ -13,15 +13,21 @@ using platform::NetError;
 using stage::Duration;
 
 constexpr std::array request_faults{delayed, delayed, delayed, reordered, dropped, session_expired};
-constexpr std::array reply_faults{delayed, delayed, reordered, dropped};
+constexpr std::array reply_faults{delayed, delayed, held, held, reordered, dropped};
 constexpr std::array connect_faults{delayed, socket_closed};
 constexpr std::array upward_faults{delayed, dropped, split};
-constexpr std::array downward_faults{delayed, delayed, reordered, reordered, dropped,
-                                     dropped, doubled, doubled,   split,     socket_closed};
+constexpr std::array downward_faults{delayed,  delayed,  reordered, reordered,    dropped,
+                                     dropped,  doubled,  doubled,   replayed,     replayed,
+                                     replayed, replayed, split,     socket_closed};
 constexpr std::array losses{dropped, socket_closed, session_expired};
 
 /// From a hiccup to longer than a round.
 constexpr std::array<Duration, 5> longest_delays{1s, 3s, 8s, 20s, 70s};
+/// From a few seconds past the cut-off of a coupon round to past the next round's spin.
+constexpr Duration shortest_hold = 4s;
+constexpr Duration longest_hold = 45s;
+/// Enough to reach back several rounds.
+constexpr std::size_t messages_kept = 40;
 constexpr int status_bad_gateway = 502;
 
 Duration up_to(Duration most, Random& random)
@@ -72,6 +78,8 @@ Duration FaultyLink::trip(std::optional<Fault> fault)
 {
     if (fault == reordered)
         return up_to(longest_delays.back(), random_);
+    if (fault == held)
+        return shortest_hold + up_to(longest_hold - shortest_hold, random_);
     return up_to(fault == delayed ? any_of(longest_delays, random_) : weather_.latency, random_);
 }
 
@@ -100,6 +108,7 @@ void FaultyLink::answer(const support::Posted& posted)
 {
     const auto& [url, headers, body] = posted.request;
     platform::HttpResponse response = service_.post(QUrl(url).path(), headers, body);
+    tap_.served(posted.id);
     tap_.left_service(response.body);
 
     const auto fault = next_fault(reply_faults, true);
@@ -171,32 +180,54 @@ void FaultyLink::send_down(int id, const QByteArray& framed)
     tap_.left_service(text);
 
     const auto fault = next_fault(downward_faults, true);
+    if (fault == replayed)
+        replay_earlier(id);
+    std::vector<QByteArray>& sent = sockets_[id].sent_down;
+    if (sent.size() == messages_kept)
+        sent.erase(sent.begin() + 1);
+    sent.push_back(framed);
+
     if (fault == socket_closed) {
         hang_up(id, random_.one_in(2));
     } else if (fault == split) {
-        for (QByteArray rest = framed; !rest.isEmpty();) {
-            const int length = random_.between(1, static_cast<int>(rest.size()));
-            push(id, trip(), rest.first(length));
-            rest.remove(0, length);
+        for (qsizetype done = 0; done < framed.size();) {
+            const int length = random_.between(1, static_cast<int>(framed.size() - done));
+            push(id, trip(), framed.sliced(done, length),
+                 done + length == framed.size() ? text : QByteArray());
+            done += length;
         }
     } else if (is_in_the_text(fault)) {
         const QByteArray spoilt = mangled(text, *fault, random_);
-        push(id, trip(), net::framed(spoilt));
+        push(id, trip(), net::framed(spoilt), spoilt);
     } else if (fault == reordered || fault == doubled) {
         if (fault == doubled)
-            push(id, trip(), framed);
+            push(id, trip(), framed, text);
         // Held back outside the lane, so that later messages overtake it.
-        in_flight_.after(trip(reordered), [this, id, framed] { push(id, {}, framed); });
+        in_flight_.after(trip(reordered), [this, id, framed, text] { push(id, {}, framed, text); });
     } else if (fault != dropped) {
-        push(id, trip(fault), framed);
+        push(id, trip(fault), framed, text);
     }
 }
 
-void FaultyLink::push(int id, Duration time, const QByteArray& bytes)
+/// Often the join, which a client is sent only once and so never expects again.
+void FaultyLink::replay_earlier(int id)
+{
+    const std::vector<QByteArray>& sent = sockets_[id].sent_down;
+    if (sent.empty())
+        return;
+    const QByteArray framed = random_.below(4) > 0 ? sent.front() : any_of(sent, random_);
+    // Outside the lane, so that it may come at any moment of a later round.
+    in_flight_.after(trip(reordered), [this, id, framed] { push(id, {}, framed, framed.chopped(1)); });
+}
+
+void FaultyLink::push(int id, Duration time, const QByteArray& bytes, const QByteArray& whole)
 {
     if (sockets_.contains(id))
-        travel(sockets_[id].down, time,
-               [this, id, bytes] { tap_.reached_client(bytes, [&] { ports_.tcp.push(id, bytes); }); });
+        travel(sockets_[id].down, time, [this, id, bytes, whole] {
+            tap_.reached_client(bytes, [&] { ports_.tcp.push(id, bytes); });
+            if (!whole.isEmpty())
+                tap_.message_reached(id, whole);
+        });
 }
 
 void FaultyLink::hang_up(int id, bool cleanly)

@@ -22,11 +22,15 @@ public:
     virtual void left_client(const support::Event& event) = 0;
     /// A reply or message as the service meant it.
     virtual void left_service(const QByteArray& text) = 0;
+    /// The service has just answered the request.
+    virtual void served(int request) = 0;
     virtual void met(Fault fault) = 0;
     /// Must call `hand_over`, in which the client reacts to `bytes`.
     virtual void reached_client(const QByteArray& bytes, const stage::Action& hand_over) = 0;
     /// Just before the outcome of a request reaches the client: its reply, or null if it failed.
     virtual void answering(int request, const QByteArray* reply) = 0;
+    /// The client has just taken the last bytes of a message on socket `id`, whose whole text this is.
+    virtual void message_reached(int id, const QByteArray& text) = 0;
 };
 
 /// A network as bad as its weather. It keeps the promises of the ports: a request goes out once and has
@@ -50,6 +54,8 @@ private:
         std::unique_ptr<standin::Connection> connection;
         Lane up{};
         Lane down{};
+        /// What the service has sent on it: the first message, then the latest.
+        std::vector<QByteArray> sent_down;
     };
 
     std::optional<Fault> next_fault(std::span<const Fault> on_the_way, bool in_the_text = false);
@@ -64,7 +70,9 @@ private:
     void connect(const support::Connecting& connecting);
     void send_up(const support::Sent& sent);
     void send_down(int id, const QByteArray& framed);
-    void push(int id, stage::Duration time, const QByteArray& bytes);
+    /// `whole` is the text of the message whose last bytes these are, if they are.
+    void push(int id, stage::Duration time, const QByteArray& bytes, const QByteArray& whole = {});
+    void replay_earlier(int id);
     void hang_up(int id, bool cleanly);
 
     stage::Clock& clock_;

@@ -87,29 +87,92 @@ Spots andar_bahar()
     return spots;
 }
 
-constexpr auto nothing = nullptr;
-constexpr auto credit = "player_credit_txt";
+using standin::SocketRole;
 
 const GameFacts games[]{
-    {"G-9", "rizuvizu_close_btn"},
-    {"G-10", "duzud_close_btn"},
-    {"G-13", "s2win_close_btn", credit, "s2win_autocount_txt", "s2win_stop_btn",
-     [] { return numbered("s2win_bet"); }},
-    {"G-14", "ab_back_lobby", credit, nothing, nothing, andar_bahar},
-    {"G-15", "home_btn", credit, nothing, nothing, live_roulette},
-    {"G-16", "home_btn", credit, nothing, nothing, live_roulette},
-    {"G-17", "hrse_close_btn", credit, nothing, nothing, [] { return numbered("bet"); }},
-    {"G-18", "fortune_exit_btn", "fortuneBalance_txt", nothing, nothing,
-     [] { return numbered("fortune_bet"); }, true},
-    {"G-19", "roulette_exit_btn", "roulette_balance_txt", nothing, nothing, double_zero, true},
-    {"G-20", "NewRoul_exit_btn", "NewRoulBalance_txt", nothing, nothing, single_zero, true},
-    {"G-21", "ftp_exit_btn", "ftp_Balance_txt", nothing, nothing, [] { return numbered("ftp_bet"); }, true},
-    {"G-22", "tripple_exit_btn", "tripple_balance_txt", nothing, nothing, nothing, true},
-    {"G-23", "close_double"},
-    {"G-24", "s2wproTimer_close_btn", credit, nothing, nothing, [] { return numbered("s2wproTimer_bet"); }},
-    {"G-25", "home_btn"},
-    {"G-26", "fortune_exit_btn", "fortuneBalance_txt", nothing, nothing,
-     [] { return numbered("fortune_bet"); }, true},
+    {.code = "G-9", .way_out = "rizuvizu_close_btn"},
+    {.code = "G-10", .way_out = "duzud_close_btn"},
+    {.code = "G-13",
+     .way_out = "s2win_close_btn",
+     .series_length = "s2win_autocount_txt",
+     .series_stop = "s2win_stop_btn",
+     .spots = [] { return numbered("s2win_bet"); }},
+    {.code = "G-14",
+     .way_out = "ab_back_lobby",
+     .spots = andar_bahar,
+     .socket = SocketRole::andar_bahar,
+     .countdown = 60,
+     .least_left = 6},
+    {.code = "G-15",
+     .way_out = "home_btn",
+     .spots = live_roulette,
+     .socket = SocketRole::green,
+     .countdown = 60,
+     .least_left = 8,
+     .join_tells_time_gone = true,
+     .opening_cue = "place_bet_sound"},
+    {.code = "G-16",
+     .way_out = "home_btn",
+     .spots = live_roulette,
+     .socket = SocketRole::blue,
+     .countdown = 40,
+     .least_left = 8,
+     .join_tells_time_gone = true,
+     .opening_cue = "place_bet_sound"},
+    {.code = "G-17",
+     .way_out = "hrse_close_btn",
+     .spots = [] { return numbered("bet"); },
+     .socket = SocketRole::horse,
+     .countdown = 60,
+     .least_left = 6},
+    {.code = "G-18",
+     .way_out = "fortune_exit_btn",
+     .balance = "fortuneBalance_txt",
+     .spots = [] { return numbered("fortune_bet"); },
+     .coupon = true,
+     .stake_text = "fortune_total_bet_txt"},
+    {.code = "G-19",
+     .way_out = "roulette_exit_btn",
+     .balance = "roulette_balance_txt",
+     .spots = double_zero,
+     .coupon = true,
+     .stake_text = "roulette_total_bet_txt"},
+    {.code = "G-20",
+     .way_out = "NewRoul_exit_btn",
+     .balance = "NewRoulBalance_txt",
+     .spots = single_zero,
+     .coupon = true,
+     .stake_text = "NewRoul_total_bet_txt"},
+    {.code = "G-21",
+     .way_out = "ftp_exit_btn",
+     .balance = "ftp_Balance_txt",
+     .spots = [] { return numbered("ftp_bet"); },
+     .coupon = true,
+     .stake_text = "ftp_total_bet_txt"},
+    {.code = "G-22",
+     .way_out = "tripple_exit_btn",
+     .balance = "tripple_balance_txt",
+     .coupon = true,
+     .stake_text = "tripple_total_bet_txt"},
+    {.code = "G-23",
+     .way_out = "close_double",
+     .socket = SocketRole::double_chance,
+     .countdown = 60,
+     .least_left = 11},
+    {.code = "G-24",
+     .way_out = "s2wproTimer_close_btn",
+     .spots = [] { return numbered("s2wproTimer_bet"); },
+     .socket = SocketRole::spin_timer,
+     .countdown = 40,
+     .least_left = 6,
+     .opening_cue = "sfx_place_bets"},
+    {.code = "G-25", .way_out = "home_btn"},
+    {.code = "G-26",
+     .way_out = "fortune_exit_btn",
+     .balance = "fortuneBalance_txt",
+     .spots = [] { return numbered("fortune_bet"); },
+     .coupon = true,
+     .stake_text = "fortune_total_bet_txt"},
 };
 
 constexpr std::array failure_names{"unavailable", "network_error", "networkerror", "refund"};
@@ -189,6 +252,19 @@ std::optional<double> win_in(const QByteArray& text)
     if (!message["success"].missing())
         return std::nullopt;
     return message[message["winamount"].missing() ? "win_amount" : "winamount"].amount();
+}
+
+RoundMessage round_message_in(const QByteArray& text)
+{
+    const net::Json message = net::Json::parse(text);
+    // The live roulettes name their messages with three s.
+    const QString name =
+        message["message"].text().value_or(message["messsage"].text().value_or(QString())).toLower();
+    if (name == "initial_start")
+        return RoundMessage::join;
+    if (name == "start_game" || name == "start_timer")
+        return RoundMessage::start;
+    return RoundMessage::other;
 }
 
 } // namespace quelmarin::simulation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/node.h"
+#include "standin/settings.h"
 #include "support/events.h"
 
 #include <span>
@@ -20,6 +21,17 @@ struct GameFacts {
     std::vector<QString> (*spots)() = nullptr;
     /// Plays coupon rounds, whose balance is the service's whenever nothing is on its way.
     bool coupon = false;
+    /// The text that shows the stake on the board, where the referee follows the rounds.
+    const char* stake_text = nullptr;
+    /// Socket games: where the service runs their rounds.
+    std::optional<standin::SocketRole> socket = std::nullopt;
+    /// The length of a round's countdown, and the fewest seconds left at which betting still opens.
+    int countdown = 0;
+    int least_left = 0;
+    /// Its join tells the seconds gone, not those left.
+    bool join_tells_time_gone = false;
+    /// The cue with which betting opens, where nothing can silence it.
+    const char* opening_cue = nullptr;
 };
 
 std::span<const GameFacts> all_games();
@@ -41,5 +53,9 @@ std::optional<Stake> stake_in(const support::Event& event);
 bool is_fair_refusal(const QByteArray& text);
 /// The player's win, if the service's text is the result of a round.
 std::optional<double> win_in(const QByteArray& text);
+
+/// What a socket message does to a round.
+enum class RoundMessage { other, join, start };
+RoundMessage round_message_in(const QByteArray& text);
 
 } // namespace quelmarin::simulation

@@ -3,6 +3,7 @@
 #include "simulation/digest.h"
 #include "simulation/faulty_link.h"
 #include "simulation/report.h"
+#include "simulation/round_rules.h"
 #include "simulation/stake_audit.h"
 #include "support/rig.h"
 
@@ -44,8 +45,37 @@ public:
     void met(Fault fault) override;
     void reached_client(const QByteArray& bytes, const stage::Action& hand_over) override;
     void answering(int request, const QByteArray* reply) override;
+    void message_reached(int id, const QByteArray& text) override;
+    void served(int request) override;
 
 private:
+    struct Request {
+        QString endpoint;
+        QString game;
+        stage::Duration sent{};
+        std::optional<stage::Duration> served = {};
+        std::optional<int> round = {}; ///< Of a coupon table, if it can be told.
+        double stake = 0;
+        double placed_ever = 0;
+        int results_before = 0;
+
+        /// The service took it, and its answer came, as fast as an undisturbed trip.
+        bool in_step(stage::Duration answered) const
+        {
+            return served && *served - sent <= 1s && answered - *served <= 1s;
+        }
+        bool taken_at_once() const { return served && *served - sent <= 1s; }
+    };
+    struct Answer {
+        Request request;
+        QByteArray reply;
+    };
+    struct Load {
+        QString game;
+        stage::Duration at{};
+        QByteArray reply;
+    };
+
     stage::Duration now() const { return rig_ ? rig_->clock().now() : stage::Duration{}; }
     void note(const QByteArray& happening);
     void count_time();
@@ -56,6 +86,21 @@ private:
     void check_balance(const QString& shown, double placed);
     void check_coupon_balance();
     QString hand_on(const QString& what, const QString& target) const;
+
+    /// The rules of rounds judge only a visit that nothing has broken off.
+    bool judges_rounds() const
+    {
+        return game_ && !broken_off_ && !failure_shown() && rig_->screen() == screen_;
+    }
+    void object_to_round(const std::optional<QString>& objection);
+    double stake_shown();
+    /// Whether the board takes stakes; none where that cannot be seen.
+    std::optional<bool> betting_open();
+    void before_answer(const Answer& answer);
+    void after_answer(const Answer& answer, bool cued);
+    void watch_openings();
+    bool buying() const;
+    std::vector<CouponLedger::Coupon> coupons_on_the_way() const;
 
     bool faults_;
     Trace trace_;
@@ -79,6 +124,23 @@ private:
 
     stage::Duration last_traffic_{};
     std::optional<stage::Duration> last_stake_;
+
+    // Rounds
+    std::map<int, Request> requests_;
+    std::optional<Answer> answer_; ///< Of the request whose outcome reaches the client now.
+    std::optional<Load> last_load_;
+    CouponLedger ledger_;
+    std::optional<SocketRounds> socket_rounds_;
+    /// The last socket that the client opened, and when; and the one of the visit.
+    std::optional<std::pair<int, stage::Duration>> last_connecting_;
+    std::optional<int> visit_socket_;
+    /// What the services sent of late, and when.
+    std::map<QByteArray, stage::Duration> service_texts_;
+    int cues_ = 0; ///< Opening cues heard in this visit.
+    bool last_hand_over_cued_ = false;
+    std::optional<bool> betting_was_open_;
+    int results_reached_ = 0;      ///< Of the coupon table in this visit.
+    double placed_at_opening_ = 0; ///< What the player had ever placed when betting last opened.
 };
 
 } // namespace quelmarin::simulation

@@ -37,6 +37,12 @@ constexpr Duration time_to_leave = 5min;
 constexpr Duration time_to_launch = 5s;
 constexpr int tries_to_enter = 20;
 constexpr int extra_visits = 12;
+/// A player may look on for a while before the first gesture, and so meet the table's later moments.
+constexpr Duration longest_look = 100s;
+/// A socket game may be joined when its countdown has only so many seconds left.
+constexpr int latest_join = 6;
+/// One load in so many of a coupon table with a waiting win finds a coupon of the round beside it.
+constexpr int coupon_beside_win_odds = 2;
 
 class Simulation {
 public:
@@ -76,7 +82,7 @@ private:
     {
         return {
             .stand_in = true,
-            .service = {.seed = plan_.seed},
+            .service = {.seed = plan_.seed, .coupon_beside_win_odds = coupon_beside_win_odds},
             .make_link = [this](stage::Clock& clock, support::FakePorts& ports, standin::Service& service) {
                 auto link = std::make_unique<FaultyLink>(clock, ports, service, referee_,
                                                          Random(plan_.seed, "network"));
@@ -100,8 +106,11 @@ private:
             const auto& figures = referee_.report().figures;
             return figures.contains(game.code) && figures.at(game.code).stakes > 0;
         };
+        // Straight to the betting: looking on and joining late would only cost it chances.
+        insisting_ = true;
         for (int visits = 0; visits < extra_visits && !staked(); ++visits)
             visit(game, staked);
+        insisting_ = false;
         if (!staked())
             referee_.object(QString("%1 was never staked in").arg(game.code));
     }
@@ -117,6 +126,8 @@ private:
         const int screen = rig_.screen();
         const Duration end = now() + up_to(any_of(longest_stays, random_));
         const auto over = [&] { return rig_.screen() != screen || exited() || now() >= end || had_enough(); };
+        if (!insisting_ && random_.one_in(4))
+            wait(up_to(longest_look), over);
         while (!over())
             wait(player_.play(), over);
         if (rig_.screen() == screen && !exited())
@@ -204,6 +215,8 @@ private:
         // The balance at rest can be judged only if no other game is about to pay.
         if (!plan_.faults && random_.one_in(2))
             wait(Referee::longest_round, [this] { return !referee_.win_may_be_due(); });
+        if (game.socket && !insisting_ && random_.one_in(2) && !join_late(*game.socket))
+            return false;
         if (!random_.one_in(20) && ask_for(game)) {
             wait(patience, [this] { return rig_.screen() != lobby_screen || !link_->busy(); });
             if (rig_.screen() > lobby_screen)
@@ -221,6 +234,18 @@ private:
 
         const auto entry = std::ranges::find(entries_, game.code, &session::GameEntry::code);
         return entry->button ? player_.tap(rig_.node(entry->button->name)) : rig_.client().load(game.code);
+    }
+
+    /// Waits in the lobby until the game's countdown is nearly over. False if the lobby has gone meanwhile.
+    bool join_late(standin::SocketRole role)
+    {
+        const standin::Room& room = rig_.service().house().room(role);
+        const Duration left = random_.between(1, latest_join) * 1s;
+        wait(Referee::longest_round, [&] {
+            return rig_.screen() != lobby_screen || exited() ||
+                   (room.countdown_ends > now() && room.countdown_ends - now() <= left);
+        });
+        return rig_.screen() == lobby_screen && !exited();
     }
 
     /// False if the lobby has gone meanwhile.
@@ -305,6 +330,7 @@ private:
     Player player_;
     Duration next_frame_{};
     QSize frame_size_ = frame_sizes.front();
+    bool insisting_ = false;
 };
 
 } // namespace

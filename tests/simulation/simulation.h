@@ -18,6 +18,8 @@ struct Plan {
 
 /// Lets a random player loose on the whole client, against the stand-in, and reports what went wrong:
 /// - a stake went out that the player did not place, or went out twice;
+/// - a round's stakes were not those placed since its betting opened, a round was settled on a coupon of
+///   another, or a round did not open betting where it must;
 /// - a screen could not be left, or the lobby then showed another balance than the service's;
 /// - without faults, a game gave up a round, or showed another balance than the service's when at rest;
 /// - a game was never staked in, so that the run proves nothing about it.

@@ -1,4 +1,5 @@
 #include "app/screen_table.h"
+#include "simulation/round_rules.h"
 #include "simulation/simulation.h"
 #include "simulation/stake_audit.h"
 #include "support/printing.h"
@@ -123,6 +124,125 @@ TEST(CouponRounds, OverABadNetworkGoByTheRoundClockOfTheService)
     EXPECT_TRUE(send(50s)) << "the same round";
     EXPECT_FALSE(send(110s)) << "a stale result may have passed for the one of the round before";
     EXPECT_FALSE(send(120500ms)) << "too close to the turn of the round to tell";
+}
+
+net::Json json(const char* text)
+{
+    return net::Json::parse(text);
+}
+
+TEST(CouponClock, RunsAsTheTableMustAndOnlyShortensOnAResync)
+{
+    CouponClock clock;
+    ASSERT_TRUE(clock.start(100s, json(R"({"game_total_counter":60,"game_counter":15})")));
+    EXPECT_EQ(clock.seconds_left(100s), 45);
+    EXPECT_EQ(clock.rounds_near(120s), std::vector{0});
+    EXPECT_EQ(clock.seconds_left(144500ms), 1);
+    EXPECT_EQ(clock.rounds_near(144500ms), (std::vector{0, 1})) << "too near the turn to tell";
+    clock.resync(145500ms, json(R"({"game_counter":30})"));
+    EXPECT_EQ(clock.seconds_left(145500ms), 60) << "the last tick's 0 stands until the next";
+    EXPECT_EQ(clock.rounds_near(147s), std::vector{1});
+    EXPECT_EQ(clock.seconds_left(147s), 58);
+
+    clock.resync(160s, json(R"({"game_counter":10})"));
+    EXPECT_EQ(clock.seconds_left(160s), 45) << "the table is not behind";
+    clock.resync(160s, json(R"({"game_counter":30})"));
+    EXPECT_EQ(clock.seconds_left(160s), 30);
+    EXPECT_EQ(clock.rounds_near(200s), std::vector{2});
+}
+
+/// A table loaded with 40 s left, a win waiting and a coupon of 10 of that round.
+CouponLedger loaded_beside_a_win()
+{
+    return {0s, json(R"({"game_total_counter":60,"game_counter":20,"total_play":10,"win_amount":50})"), 0};
+}
+
+TEST(CouponLedger, HoldsAResultOrAPrizeTakeToTheRoundOfTheCouponOnTheBoard)
+{
+    struct Case {
+        const char* what;
+        bool buying = false;
+        bool won = false;
+        bool late = false; ///< The result comes after its round.
+        double placed_since = 0;
+        bool objects;
+    };
+    const Case cases[]{
+        {.what = "the load's coupon at the next round's result", .objects = true},
+        {.what = "a buy still on its way", .buying = true, .objects = false},
+        {.what = "a win, which may be an earlier round's", .won = true, .objects = false},
+        {.what = "a result that came after its round", .late = true, .objects = false},
+        {.what = "stakes placed since", .placed_since = 5, .objects = false},
+    };
+    for (const Case& each : cases) {
+        CouponLedger ledger = loaded_beside_a_win();
+        // The win is taken two seconds into the next round, and the board keeps the coupon.
+        EXPECT_EQ(ledger.objection_after_prize(42s, 10, false, each.placed_since, {}).has_value(),
+                  each.placed_since == 0)
+            << each.what;
+        ledger.asked_for_result(95s);
+        EXPECT_EQ(
+            ledger
+                .objection_to_result(each.late ? 103s : 95100ms, 10, each.placed_since, each.buying, each.won)
+                .has_value(),
+            each.objects)
+            << each.what;
+    }
+}
+
+TEST(CouponLedger, ExpectsBettingToOpenWhenThePrizeIsTakenInTime)
+{
+    CouponLedger ledger = loaded_beside_a_win();
+    EXPECT_FALSE(ledger.objection_after_prize(5s, 10, false, 0, {})) << "a coupon of the running round";
+    EXPECT_TRUE(ledger.objection_after_prize(45s, 0, false, 0, {})) << "the board is empty, and betting shut";
+    EXPECT_FALSE(ledger.objection_after_prize(45s, 0, true, 0, {}));
+    EXPECT_FALSE(ledger.objection_after_prize(45s, 0, std::nullopt, 0, {})) << "openings cannot be seen";
+    EXPECT_FALSE(ledger.objection_after_prize(92s, 0, false, 0, {})) << "fewer than 11 s left";
+
+    const CouponLedger::Coupon on_its_way{.total = 20, .round = 1, .placed_ever = 0};
+    EXPECT_TRUE(ledger.objection_after_prize(110s, 20, false, 0, {on_its_way}))
+        << "a buy of the round before";
+}
+
+TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
+{
+    const SocketRounds::Game game{.countdown = 40, .least_left = 6, .has_cue = true};
+    SocketRounds rounds(game);
+    const auto start = [](int round) {
+        return R"({"message":"Start_game","history":[)" + QByteArray::number(round) + "]}";
+    };
+    const QByteArray join = R"({"message":"Initial_start","time":3})";
+    const auto result = [](int round) {
+        return R"({"message":"angle_no","total_bet":0,"win_amount":0,"win_no":)" + QByteArray::number(round) +
+               "}";
+    };
+    const auto reach = [&](const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration at,
+                           bool cued = false) { return rounds.reached(text, sent, at, cued); };
+
+    reach(join, 0s, 100ms);
+    EXPECT_TRUE(reach(result(1), 3s, 3100ms).settles_round) << "the join's countdown is over";
+    rounds.balance_granted(5s, 5100ms, false);
+    EXPECT_FALSE(reach(start(1), 17s, 17100ms, true).objection) << "opened with its cue";
+
+    // A copy of the join counts the round down to its end with no cut-off, and the next opens nothing.
+    reach(join, 0s, 30s);
+    EXPECT_TRUE(reach(result(2), 57s, 57100ms).settles_round);
+    rounds.balance_granted(60s, 60100ms, false);
+    EXPECT_TRUE(reach(start(2), 71s, 71100ms).objection) << "a fresh balance, and no cue";
+
+    reach(result(3), 111s, 111100ms);
+    EXPECT_FALSE(reach(start(3), 125s, 125100ms).objection) << "no balance yet";
+    EXPECT_TRUE(rounds.balance_granted(126s, 126100ms, false)) << "it comes, and still no cue";
+
+    reach(result(4), 165s, 165100ms);
+    reach("{spoilt", std::nullopt, 170s);
+    rounds.balance_granted(171s, 171100ms, false);
+    EXPECT_FALSE(reach(start(4), 179s, 179100ms).objection) << "a spoilt message may have been the result";
+
+    rounds = SocketRounds(game);
+    reach(start(1), 0s, 100ms);
+    reach(start(1), 0s, 30s);
+    EXPECT_FALSE(reach(result(5), 40s, 40100ms).settles_round) << "a copy of the start counts down anew";
 }
 
 } // namespace

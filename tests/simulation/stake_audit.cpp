@@ -31,9 +31,11 @@ void StakeAudit::follow(double credit, bool moved_by_player, const QString& spot
         // may leave another spot than the one under the hand (a cancel takes the last chip).
         if (points < 0 || found == spots_.end())
             forget_spots(-points);
-        if (points > 0)
+        if (points > 0) {
+            placed_ever_ += points;
             placed_.push_back(
                 {found == spots_.end() ? -1 : static_cast<int>(found - spots_.begin()), points});
+        }
     }
     credit_ = credit;
 }

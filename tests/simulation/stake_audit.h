@@ -28,6 +28,10 @@ public:
     void limit_to(double on_the_board);
     /// The player has ordered the last stake so many times more.
     void allow_repeats(int count) { repeats_ = count; }
+    /// A new round has begun: what was placed before it is not its own.
+    void forget_placed() { placed_.clear(); }
+    /// All that the player has ever moved onto the board.
+    double placed_ever() const { return placed_ever_; }
 
     bool is_spot(const QString& name) const { return std::ranges::count(spots_, name) > 0; }
     /// What is wrong with a stake that goes out now.
@@ -50,6 +54,7 @@ private:
     std::optional<double> credit_;
     std::vector<Placement> placed_; ///< Oldest first.
     double last_total_ = 0;
+    double placed_ever_ = 0;
     int repeats_ = 0;
 };
 

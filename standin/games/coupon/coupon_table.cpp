@@ -13,7 +13,8 @@ constexpr int polls_per_hold = 4;
 } // namespace
 
 CouponTable::CouponTable(House& house, CouponRules rules)
-    : house_(house), rules_(std::move(rules)), holds_(house.random(rules_.game_code))
+    : house_(house), rules_(std::move(rules)), holds_(house.random(rules_.game_code)),
+      elsewhere_(house.random(rules_.game_code + "/elsewhere"))
 {
     const QString& code = rules_.game_code;
     house.serve("take_start", code, [this](Account& account, const Fields&) { return take_start(account); });
@@ -28,7 +29,8 @@ CouponTable::CouponTable(House& house, CouponRules rules)
 
 QJsonObject CouponTable::take_start(Account& account)
 {
-    const Seat& seat = seat_settled_up_to(account, round() - 1);
+    Seat& seat = seat_settled_up_to(account, round() - 1);
+    maybe_buy_elsewhere(account, seat);
     const Stakes stakes = seat.coupon ? seat.coupon->stakes : Stakes{};
     QJsonObject reply = standing(account, seat);
     reply["total_play"] = total_of(stakes);
@@ -80,6 +82,25 @@ QJsonObject CouponTable::take_prize_take(Account& account)
     Seat& seat = seat_settled_up_to(account, last_drawn_round());
     account.credit(std::exchange(seat.waiting_win, 0));
     return standing(account, seat);
+}
+
+void CouponTable::maybe_buy_elsewhere(Account& account, Seat& seat)
+{
+    const int odds = house_.coupon_beside_win_odds();
+    if (odds == 0 || seat.waiting_win == 0 || seat.coupon || last_drawn_round() == round() ||
+        !elsewhere_.one_in(odds))
+        return;
+    std::size_t positions = 0;
+    for (const CouponRules::StakeList& list : rules_.stake_lists)
+        positions += list.size;
+    Stakes stakes(positions);
+    // Enough for the minimum of any table.
+    const double stake = std::max(rules_.minimum_total, 10.0);
+    stakes[static_cast<std::size_t>(elsewhere_.below(static_cast<int>(positions)))] = stake;
+    if (!account.debit(stake))
+        return;
+    seat.coupon = {round(), stakes};
+    ++seat.play_count;
 }
 
 int CouponTable::uptime_seconds() const

@@ -76,10 +76,13 @@ private:
     QJsonValue coupon_details(const Stakes& stakes) const;
     QJsonObject with_histories(QJsonObject reply, int newest_round) const;
     QJsonObject standing(const Account& account, const Seat& seat) const;
+    /// A coupon of the running round beside a waiting win, as if bought on another device.
+    void maybe_buy_elsewhere(Account& account, Seat& seat);
 
     House& house_;
     CouponRules rules_;
     Random holds_;
+    Random elsewhere_;
     std::map<int, Seat> seats_; ///< By account.
 };
 

@@ -59,7 +59,7 @@ class LiveTable {
 public:
     LiveTable(House& house, const QString& game_code, SocketRole role, int round_length)
         : room_(house.room(role)), random_(house.random(game_code)), book_(house, game_code),
-          history_(earlier_results()),
+          history_(earlier_results()), clock_(house.clock()), round_length_(round_length),
           schedule_(
               house.clock(), round_length + pause_seconds,
               {{0, [this] { start_round(); }}, {round_length - seconds_left_at_result, [this] { roll(); }}})
@@ -98,6 +98,7 @@ private:
             history_.push_back(*last);
         }
         book_.open_round();
+        room_.countdown_ends = clock_.now() + std::chrono::seconds(round_length_);
         room_.broadcast({{"messsage", "start_timer"}, {"history", json_list(history_)}});
     }
 
@@ -120,6 +121,8 @@ private:
     Bets bets_ = board_and_racetrack_bets();
     std::deque<int> history_; ///< Newest last.
     std::optional<int> result_;
+    stage::Clock& clock_;
+    int round_length_;
     RoundSchedule schedule_;
 };
 

@@ -13,7 +13,7 @@ ActionRoom::ActionRoom(House& house, Rules rules)
 void ActionRoom::start_round()
 {
     book_.open_round();
-    countdown_ends_ = clock_.now() + rules_.countdown;
+    countdown_ends_ = room_.countdown_ends = clock_.now() + rules_.countdown;
     timer_.start_once(rules_.countdown, [this] { end_round(); });
 
     QJsonObject message = rules_.histories();

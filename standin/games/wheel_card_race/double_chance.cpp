@@ -71,9 +71,9 @@ public:
     explicit DoubleChance(House& house)
         : accounts_(house.accounts()), room_(house.room(SocketRole::double_chance)),
           random_(house.random(game_code)), book_(house, game_code), history_(earlier_results()),
-          schedule_(
-              house.clock(), countdown + pause_seconds,
-              {{0, [this] { start_round(); }}, {countdown - seconds_left_at_result, [this] { draw(); }}})
+          clock_(house.clock()), schedule_(house.clock(), countdown + pause_seconds,
+                                           {{0, [this] { start_round(); }},
+                                            {countdown - seconds_left_at_result, [this] { draw(); }}})
     {
         room_.on_message = [this](Guest& guest, const net::Json& message) { hear(guest, message); };
         house.serve_openly("index", [this](const Fields& form) { return take_record(form.json("test1")); });
@@ -115,6 +115,7 @@ private:
     void start_round()
     {
         book_.open_round();
+        room_.countdown_ends = clock_.now() + std::chrono::seconds(countdown);
         room_.broadcast(round_message("start_timer", history_));
     }
 
@@ -153,6 +154,7 @@ private:
     std::deque<int> history_;        ///< Newest last.
     std::deque<int> history_before_; ///< As it was before the last draw.
     int bonus_ = 1;
+    stage::Clock& clock_;
     RoundSchedule schedule_;
 };
 

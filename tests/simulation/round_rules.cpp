@@ -1,0 +1,302 @@
+#include "simulation/round_rules.h"
+
+#include "simulation/games.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelmarin::simulation {
+
+namespace {
+
+using stage::Duration;
+
+/// As much as a table reads from a load.
+constexpr int most_seconds = 1'000'000;
+/// The table's whole seconds, and the service's, may each be a second off the moment a reply arrives.
+constexpr Duration turn_margin = 1500ms;
+/// Betting opens with 11 seconds or more left; one more for the table's whole seconds.
+constexpr int opening_seconds = 12;
+constexpr double slack = 0.25;
+/// An undisturbed trip, and then some.
+constexpr Duration in_step = 1s;
+/// Below the least that a countdown may have left for betting to open.
+constexpr int time_rule_margin = 2;
+/// A result is first asked for with 5 seconds left, or fewer; one more for the table's whole seconds.
+constexpr int poll_mark = 6;
+/// A result may be spun late, in the round after its own, and a table may then still hold it.
+constexpr Duration result_lingers = 45s;
+/// Every cut-off comes at least this long before its countdown's end.
+constexpr Duration cut_off_lead = 2s;
+
+QString points(double amount)
+{
+    return QString::number(amount, 'f', 2);
+}
+
+} // namespace
+
+// The coupon clock
+
+bool CouponClock::start(Duration now, const net::Json& load)
+{
+    const auto length = load["game_total_counter"].integer(1, most_seconds);
+    const auto gone = load["game_counter"].integer(0, most_seconds);
+    if (!length || !gone)
+        return false;
+    round_seconds_ = *length;
+    round_ = 0;
+    start_ = now;
+    ticks_ = before_first_tick_ = std::max(*length - *gone, 0);
+    return true;
+}
+
+void CouponClock::resync(Duration now, const net::Json& reply)
+{
+    const auto gone = reply["game_counter"].number();
+    if (!known() || !gone)
+        return;
+    // Only ever shortened, as the table does.
+    const double on_server = round_seconds_ - *gone;
+    if (const int remaining = time_remaining(now); remaining > on_server) {
+        start_ = now;
+        ticks_ = static_cast<int>(std::max(on_server, 0.0));
+        before_first_tick_ = remaining;
+        if (ticks_ < poll_mark - 1)
+            skipped_polls_.insert(round_);
+    }
+}
+
+int CouponClock::time_remaining(Duration now)
+{
+    catch_up(now);
+    return now - start_ < 1s ? before_first_tick_ : seconds_left(now);
+}
+
+void CouponClock::catch_up(Duration now)
+{
+    while (now >= start_ + ticks_ * 1s) {
+        start_ += ticks_ * 1s;
+        ticks_ = round_seconds_;
+        // The last tick wrote 0, which stands until the next.
+        before_first_tick_ = 0;
+        ++round_;
+    }
+}
+
+int CouponClock::seconds_left(Duration now)
+{
+    catch_up(now);
+    return ticks_ - static_cast<int>((now - start_) / 1s);
+}
+
+std::vector<int> CouponClock::rounds_near(Duration now)
+{
+    catch_up(now);
+    std::vector<int> rounds{round_};
+    if (now - start_ < turn_margin)
+        rounds.insert(rounds.begin(), round_ - 1);
+    if (start_ + ticks_ * 1s - now < turn_margin)
+        rounds.push_back(round_ + 1);
+    return rounds;
+}
+
+// The coupon on the board
+
+CouponLedger::CouponLedger(Duration now, const net::Json& load, double placed_ever)
+{
+    if (!clock_.start(now, load))
+        return;
+    loaded_stake_ = load["total_play"].amount().value_or(0);
+    loaded_win_ = load["win_amount"].amount().value_or(0);
+    if (loaded_stake_ > 0)
+        coupon_ = Coupon{.total = loaded_stake_, .round = 0, .placed_ever = placed_ever, .loaded = true};
+}
+
+std::optional<int> CouponLedger::round_at(Duration now)
+{
+    if (!judges())
+        return std::nullopt;
+    const std::vector<int> rounds = clock_.rounds_near(now);
+    return rounds.size() == 1 ? std::optional(rounds.front()) : std::nullopt;
+}
+
+void CouponLedger::asked_for_result(Duration now)
+{
+    if (!judges())
+        return;
+    // A poll begins near a round's end; an ask at any other time is one more of the poll that runs.
+    const std::optional<int> round = round_at(now);
+    if (!poll_ || (clock_.seconds_left(now) <= poll_mark && poll_->round != round)) {
+        if (poll_ && poll_->round)
+            unanswered_.insert(*poll_->round);
+        poll_ = Poll{round};
+    } else if (poll_->round != round) {
+        poll_->clean = false;
+    }
+}
+
+void CouponLedger::disturb_poll()
+{
+    if (poll_)
+        poll_->clean = false;
+}
+
+QString CouponLedger::name_of(const Coupon& coupon)
+{
+    return QString(coupon.loaded ? "the coupon of %1 that the load brought in round %2"
+                                 : "the coupon of %1 bought in round %2")
+        .arg(points(coupon.total))
+        .arg(coupon.round.value_or(-1));
+}
+
+bool CouponLedger::still_holds(const Coupon& coupon, int round, double on_board, double placed_ever)
+{
+    return coupon.round && *coupon.round < round && on_board > slack && on_board >= coupon.total - slack &&
+           placed_ever <= coupon.placed_ever + slack;
+}
+
+std::optional<QString> CouponLedger::objection_at_entry(Duration now, std::optional<bool> betting_open)
+{
+    if (!judges() || betting_open != false || loaded_stake_ > 0 || loaded_win_ > 0 ||
+        clock_.seconds_left(now) < opening_seconds)
+        return std::nullopt;
+    return QString("it was entered with %1 s left, no stake and no win, and betting did not open")
+        .arg(clock_.seconds_left(now));
+}
+
+std::optional<QString> CouponLedger::objection_to_result(Duration now, double on_board, double placed_ever,
+                                                         bool buying, bool won)
+{
+    const std::optional<Poll> poll = std::exchange(poll_, std::nullopt);
+    last_result_ = now;
+    // A late result is spun in the next round, on the board of its own.
+    if (poll && poll->round && round_at(now) != poll->round)
+        unanswered_.insert(*poll->round);
+    // A result that came late, or a coupon on its way that may yet be taken for this round, prove nothing.
+    if (!judges() || !poll || !poll->clean || !poll->round || round_at(now) != poll->round || buying || won ||
+        !coupon_ || coupon_->granted_late || unanswered_.contains(coupon_->round.value_or(-1)) ||
+        clock_.skipped_poll(coupon_->round.value_or(-1)) ||
+        !still_holds(*coupon_, *poll->round, on_board, placed_ever))
+        return std::nullopt;
+    return QString("the result of round %1 came to a board that still held %2")
+        .arg(*poll->round)
+        .arg(name_of(*coupon_));
+}
+
+std::optional<QString> CouponLedger::objection_after_prize(Duration now, double on_board,
+                                                           std::optional<bool> betting_open,
+                                                           double placed_ever,
+                                                           const std::vector<Coupon>& on_the_way)
+{
+    const std::optional<int> round = round_at(now);
+    if (!round)
+        return std::nullopt;
+    std::vector<Coupon> coupons = on_the_way;
+    if (coupon_)
+        coupons.push_back(*coupon_);
+    for (const Coupon& coupon : coupons) {
+        if (still_holds(coupon, *round, on_board, placed_ever))
+            return QString("a prize take granted in round %1 left %2 on the board")
+                .arg(*round)
+                .arg(name_of(coupon));
+    }
+    // Nor does betting open while a result is awaited or being spun.
+    const bool result_pending = poll_ || (last_result_ && now - *last_result_ < result_lingers);
+    const int left = clock_.seconds_left(now);
+    if (on_board > slack || betting_open != false || left < opening_seconds || result_pending)
+        return std::nullopt;
+    return QString("a prize take was granted with %1 s left, and betting did not open").arg(left);
+}
+
+// Socket rounds
+
+int SocketRounds::seconds_left_in_join(const net::Json& join) const
+{
+    const auto time = join[join["time"].missing() ? "time_left" : "time"].number().value_or(0);
+    const double left = game_.join_tells_time_gone ? game_.countdown - time : time;
+    return static_cast<int>(std::clamp(left, 0.0, static_cast<double>(game_.countdown)));
+}
+
+std::optional<QString> SocketRounds::expect_opening(bool cued, const QString& when) const
+{
+    if (cued)
+        return std::nullopt;
+    return "betting did not open when " + when;
+}
+
+SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optional<Duration> sent,
+                                            Duration now, bool cued)
+{
+    const net::Json message = net::Json::parse(text);
+    const RoundMessage kind = round_message_in(text);
+    // Any copy that the client may take sets a countdown going, even one that the network spoilt.
+    const Duration ran_until = countdown_ends_;
+    // Past the cut-off, whose stakes have gone out.
+    const bool cut_off_passed = now + cut_off_lead >= ran_until;
+    if (kind == RoundMessage::start)
+        last_countdown_ends_ = now + game_.countdown * 1s;
+    if (kind == RoundMessage::join)
+        last_countdown_ends_ = now + seconds_left_in_join(message) * 1s;
+    countdown_ends_ = std::max(countdown_ends_, last_countdown_ends_);
+    if (!sent) {
+        // It may have been a start or a result that the client took or dropped: the rounds around it
+        // prove nothing.
+        round_.reset();
+        result_.reset();
+        fresh_balance_.reset();
+        opens_on_balance_after_.reset();
+        return {};
+    }
+    if (!arrived_.insert(text).second)
+        return {};
+    const Seen seen{now, now - *sent <= in_step};
+
+    if (kind == RoundMessage::join) {
+        round_ = seen;
+        result_.reset();
+        fresh_balance_.reset();
+        opens_on_balance_after_.reset();
+        return {};
+    }
+    if (win_in(text)) {
+        if (round_ && !result_)
+            result_ = seen;
+        return {.settles_round = cut_off_passed};
+    }
+    if (kind != RoundMessage::start)
+        return {};
+
+    Arrival arrival;
+    const bool judged = game_.has_cue && now >= ran_until && seen.in_step && round_ && round_->in_step &&
+                        result_ && result_->in_step;
+    opens_on_balance_after_.reset();
+    opened_ = cued;
+    if (judged && fresh_balance_)
+        arrival.objection = expect_opening(cued, "a round began after a fresh balance");
+    else if (judged)
+        opens_on_balance_after_ = result_->at;
+    round_ = seen;
+    result_.reset();
+    fresh_balance_.reset();
+    return arrival;
+}
+
+std::optional<QString> SocketRounds::balance_granted(Duration asked, Duration now, bool cued)
+{
+    if (opens_on_balance_after_ && opened_)
+        opens_on_balance_after_.reset();
+    if (opens_on_balance_after_ && asked > *opens_on_balance_after_) {
+        opens_on_balance_after_.reset();
+        // A copy of a start or a join, which the client takes too, may have set its countdown anew.
+        const int left = static_cast<int>((last_countdown_ends_ - now) / 1s);
+        if (left >= game_.least_left + time_rule_margin)
+            return expect_opening(cued, QString("a fresh balance came with %1 s left").arg(left));
+        return std::nullopt;
+    }
+    if (result_ && asked > result_->at)
+        fresh_balance_ = now;
+    return std::nullopt;
+}
+
+} // namespace quelmarin::simulation

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "net/json.h"
+#include "stage/clock.h"
+
+#include <map>
+#include <set>
+
+namespace quelmarin::simulation {
+
+/// The countdown that a coupon table must be running, worked out from the replies that reach it: the
+/// load starts it, and a resync that finds it behind the service restarts it. Rounds are numbered from
+/// the one of the load.
+class CouponClock {
+public:
+    /// False if the reply does not tell the round clock.
+    bool start(stage::Duration now, const net::Json& load);
+    /// A resync reply that the table has taken.
+    void resync(stage::Duration now, const net::Json& reply);
+
+    bool known() const { return round_seconds_ > 0; }
+    /// As the table counts them: whole seconds, the whole round from the moment it begins.
+    int seconds_left(stage::Duration now);
+    /// The round at `now`, and also the one beside it when a turn is too near to tell.
+    std::vector<int> rounds_near(stage::Duration now);
+    /// A resync cut the round short of its poll, so that it had no result of its own.
+    bool skipped_poll(int round) const { return skipped_polls_.contains(round); }
+
+private:
+    void catch_up(stage::Duration now);
+    /// What the table has written as the seconds left by its last tick, which a resync is held against.
+    int time_remaining(stage::Duration now);
+
+    int round_seconds_ = 0;
+    int round_ = 0;
+    stage::Duration start_{}; ///< Of the running countdown.
+    int ticks_ = 0;           ///< Of the running countdown.
+    int before_first_tick_ = 0;
+    std::set<int> skipped_polls_;
+};
+
+/// Which coupon a coupon table's board holds, and what the table may do with it. A coupon belongs to the
+/// round in which it went out, where the service took it at once; the load's coupon to the round of the
+/// load. Where a coupon's round or a result's is in doubt, nothing is held against the table.
+class CouponLedger {
+public:
+    struct Coupon {
+        double total = 0;
+        std::optional<int> round; ///< None if it cannot be told.
+        double placed_ever = 0;   ///< All that the player had moved onto the board when it was taken.
+        /// A result came before the grant: the table may rightly have kept the coupon on the board, though
+        /// its round was over.
+        bool granted_late = false;
+        bool loaded = false; ///< It came with the load, not from a buy of the visit.
+    };
+
+    CouponLedger() = default;
+    /// The load's reply has just started the table.
+    CouponLedger(stage::Duration now, const net::Json& load, double placed_ever);
+
+    bool judges() const { return clock_.known(); }
+    CouponClock& clock() { return clock_; }
+    /// None if it cannot be told.
+    std::optional<int> round_at(stage::Duration now);
+
+    /// A result was asked for. A poll is one round's asks.
+    void asked_for_result(stage::Duration now);
+    /// An ask of the poll, or its answer, was held up on the way.
+    void disturb_poll();
+    void coupon_granted(const Coupon& coupon) { coupon_ = coupon; }
+
+    /// `betting_open` is none where that cannot be seen.
+    std::optional<QString> objection_at_entry(stage::Duration now, std::optional<bool> betting_open);
+    /// A result about to reach a board that shows `on_board`. A win may be one of an earlier round that
+    /// the service shows first, so only a result without one is judged.
+    std::optional<QString> objection_to_result(stage::Duration now, double on_board, double placed_ever,
+                                               bool buying, bool won);
+    /// A prize take has just been granted. Buys still on their way may have left their coupon on the board.
+    std::optional<QString> objection_after_prize(stage::Duration now, double on_board,
+                                                 std::optional<bool> betting_open, double placed_ever,
+                                                 const std::vector<Coupon>& on_the_way);
+
+private:
+    struct Poll {
+        std::optional<int> round;
+        bool clean = true;
+    };
+
+    /// The board still shows `coupon`, of a round before `round`, and nothing was placed since.
+    static bool still_holds(const Coupon& coupon, int round, double on_board, double placed_ever);
+    static QString name_of(const Coupon& coupon);
+
+    CouponClock clock_;
+    double loaded_stake_ = 0;
+    double loaded_win_ = 0;
+    std::optional<Coupon> coupon_;
+    std::optional<Poll> poll_;
+    std::optional<stage::Duration> last_result_;
+    /// Rounds whose poll got no result in time: the table then spins the next result it gets, or spins
+    /// the late one in the next round.
+    std::set<int> unanswered_;
+};
+
+/// The rounds of a socket game as its messages reach the client. Only the first copy of a message counts,
+/// and nothing that the network spoilt. A round's result settles its stakes once the client's cut-off
+/// has passed: what was placed before it goes out in no later round. Where the messages of two rounds
+/// came as evenly spaced as the service sent them, the second round must open betting, with its cue, as
+/// soon as it has its start and a balance asked for after the result before.
+class SocketRounds {
+public:
+    struct Game {
+        int countdown = 0;
+        int least_left = 0;
+        bool join_tells_time_gone = false;
+        /// Whether openings are judged: the game gives a cue that nothing silences.
+        bool has_cue = false;
+    };
+
+    explicit SocketRounds(Game game) : game_(game) {}
+
+    struct Arrival {
+        bool settles_round = false;
+        std::optional<QString> objection;
+    };
+    /// A whole message has just reached the client, which the service sent at `sent` (none if the network
+    /// spoilt it). `cued` tells whether the opening cue sounded as the client took it.
+    Arrival reached(const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration now,
+                    bool cued);
+    /// A balance refresh that left the client at `asked` has just been granted.
+    std::optional<QString> balance_granted(stage::Duration asked, stage::Duration now, bool cued);
+    /// The opening cue has sounded.
+    void cued() { opened_ = true; }
+
+private:
+    struct Seen {
+        stage::Duration at{};
+        bool in_step = false; ///< It took no longer than an undisturbed trip.
+    };
+
+    int seconds_left_in_join(const net::Json& join) const;
+    std::optional<QString> expect_opening(bool cued, const QString& when) const;
+
+    Game game_;
+    std::set<QByteArray> arrived_;
+    stage::Duration countdown_ends_{};      ///< The latest end of any countdown that the client may run.
+    stage::Duration last_countdown_ends_{}; ///< Of the one that the last start or join set going.
+    std::optional<Seen> round_;
+    std::optional<Seen> result_;
+    std::optional<stage::Duration> fresh_balance_;
+    /// The round waits for a balance asked for after this result, to open.
+    std::optional<stage::Duration> opens_on_balance_after_;
+    bool opened_ = false; ///< In the round.
+};
+
+} // namespace quelmarin::simulation
