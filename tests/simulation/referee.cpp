@@ -240,7 +240,7 @@ void Referee::reached_client(const QByteArray& bytes, const stage::Action& hand_
 
 void Referee::answering(int request, const QByteArray* reply)
 {
-    coupon_rounds_.answered(request, reply);
+    coupon_rounds_.answered(request, reply, now());
     if (const auto sent = requests_.find(request); sent != requests_.end()) {
         answer_ = Answer{sent->second, reply ? *reply : QByteArray()};
         requests_.erase(sent);

@@ -112,6 +112,25 @@ TEST(CouponRounds, AllowOneCouponUntilTheRoundHasItsResult)
     EXPECT_FALSE(send("take_buy_coupon")) << "a failed load ends the visit, and with it what it knew";
 }
 
+TEST(CouponRounds, APrizeTakenInALaterRoundEndsTheRoundOfTheCouponThatTheLoadFound)
+{
+    for (const auto& [taken_at, second_is_objected] : {std::pair{24s, false}, std::pair{8s, true}}) {
+        CouponRounds rounds;
+        // Entered with 9 s left, a win waiting and a coupon of the running round accepted.
+        rounds.heard(R"({"success":true,"game_code":"G-19","game_counter":51,"game_total_counter":60})", 0s);
+        rounds.sent(1, "http://standin.test/take_start", "game_code=G-19&action=gameload", 0s);
+        const QByteArray load = R"({"success":true,"total_play":10,"win_amount":2})";
+        rounds.answered(1, &load, 0s);
+        rounds.sent(2, "http://standin.test/take_prize_take", "game_code=G-19", taken_at);
+        const QByteArray prize = R"({"success":true,"balance":292})";
+        rounds.answered(2, &prize, taken_at);
+        EXPECT_EQ(
+            bool(rounds.sent(3, "http://standin.test/take_buy_coupon", "game_code=G-19", taken_at + 4s)),
+            second_is_objected)
+            << taken_at.count();
+    }
+}
+
 TEST(CouponRounds, OverABadNetworkGoByTheRoundClockOfTheService)
 {
     CouponRounds rounds(false);

@@ -132,20 +132,32 @@ void CouponRounds::heard(const QByteArray& text, stage::Duration now)
         clock.seconds = seconds;
 }
 
-/// The service counts whole seconds, so a round may begin up to a second earlier than it says.
-bool CouponRounds::in_one_round(const QString& game, stage::Duration first, stage::Duration second) const
+/// The round in which `time` falls by the service's clock, if it is known.
+std::optional<double> CouponRounds::round_of(const QString& game, stage::Duration time) const
 {
     const auto clock = clocks_.find(game);
     if (clock == clocks_.end() || !clock->second.seconds)
-        return false;
-    const auto round_of = [&](stage::Duration time) {
-        return std::floor(std::chrono::duration<double>(time - clock->second.start).count() /
-                          *clock->second.seconds);
-    };
-    return round_of(first) == round_of(second) && round_of(first - 1s) == round_of(second - 1s);
+        return std::nullopt;
+    return std::floor(std::chrono::duration<double>(time - clock->second.start).count() /
+                      *clock->second.seconds);
 }
 
-void CouponRounds::answered(int request, const QByteArray* reply)
+/// The service counts whole seconds, so a round may begin up to a second earlier than it says.
+bool CouponRounds::in_one_round(const QString& game, stage::Duration first, stage::Duration second) const
+{
+    return round_of(game, first) && round_of(game, first) == round_of(game, second) &&
+           round_of(game, first - 1s) == round_of(game, second - 1s);
+}
+
+/// Certainly later, whichever second the round turned in.
+bool CouponRounds::in_later_round(const QString& game, stage::Duration first, stage::Duration second) const
+{
+    const auto earlier = round_of(game, first + 1s);
+    const auto later = round_of(game, second - 1s);
+    return earlier && later && *later > *earlier;
+}
+
+void CouponRounds::answered(int request, const QByteArray* reply, stage::Duration now)
 {
     const auto open = open_.find(request);
     if (open == open_.end())
@@ -158,10 +170,16 @@ void CouponRounds::answered(int request, const QByteArray* reply)
         with_coupon_.erase(game);
     if (endpoint == "take_start") {
         if (answer["total_play"].unquoted().number().value_or(0) > 0)
-            with_coupon_[game] = stage::Duration{};
+            with_coupon_[game] = now;
         else
             with_coupon_.erase(game);
     }
+    // A win that waits keeps its round from being asked for its result. Taken in a later round, it
+    // empties the board of that round's coupon, and the running round may have one of its own.
+    const auto coupon = with_coupon_.find(game);
+    if (endpoint == "take_prize_take" && answer["success"].raw() == QJsonValue(true) &&
+        coupon != with_coupon_.end() && in_later_round(game, coupon->second, now))
+        with_coupon_.erase(coupon);
 }
 
 } // namespace quelmarin::simulation

@@ -59,7 +59,8 @@ private:
 };
 
 /// One coupon a round, judged from the requests that leave and the replies that come back: a coupon
-/// opens its game's round, and only a result or a load that shows no coupon ends it. A late reply can
+/// opens its game's round, and only a result, a load that shows no coupon, or a prize taken in a later
+/// round (which empties the board of a round that ended unsettled) ends it. A late reply can
 /// pass for the result, so over a bad network the second coupon must also fall in the service's round of
 /// the first, by the round clock that its replies tell.
 class CouponRounds {
@@ -72,7 +73,7 @@ public:
     /// A reply as the service sent it.
     void heard(const QByteArray& text, stage::Duration now = {});
     /// Whatever came back to the request; null if it failed.
-    void answered(int request, const QByteArray* reply);
+    void answered(int request, const QByteArray* reply, stage::Duration now = {});
 
 private:
     struct Open {
@@ -85,6 +86,8 @@ private:
     };
 
     bool in_one_round(const QString& game, stage::Duration first, stage::Duration second) const;
+    bool in_later_round(const QString& game, stage::Duration first, stage::Duration second) const;
+    std::optional<double> round_of(const QString& game, stage::Duration time) const;
 
     bool network_is_sound_;
     std::map<int, Open> open_;
