@@ -211,6 +211,16 @@ void answer_balance(Rig& rig)
 
 /// A round that its countdown never reaches the close of bets in: the result comes at once, and the
 /// test waits until the balance is asked for after it.
+/// At the table, its socket open and its balance in, before any round message.
+void enter(Rig& rig, const Game& game)
+{
+    rig.enter_game(game.code, {{"balance", 1000}, {"play_count", 7}});
+    rig.accept();
+    rig.wait_until([&] { return rig.pending("port_init"); });
+    answer_balance(rig);
+    rig.sent();
+}
+
 void play_short_round(Rig& rig, const Game& game)
 {
     rig.push(game.result);
@@ -224,11 +234,7 @@ TEST(SocketRound, EveryRoundOpensBettingAfterOneThatHadNoCloseOfBets)
                              andar_bahar(), double_chance()}) {
         SCOPED_TRACE(game.code);
         Rig rig;
-        rig.enter_game(game.code, {{"balance", 1000}, {"play_count", 7}});
-        rig.accept();
-        rig.wait_until([&] { return rig.pending("port_init"); });
-        answer_balance(rig);
-        rig.sent();
+        enter(rig, game);
 
         // Joined with too little time to bet: the countdown runs, and nothing is sent.
         rig.push(game.join(3));
@@ -280,11 +286,7 @@ TEST(SocketRound, ADoubledResultIsTakenOnce)
                              andar_bahar(), double_chance()}) {
         SCOPED_TRACE(game.code);
         Rig rig;
-        rig.enter_game(game.code, {{"balance", 1000}, {"play_count", 7}});
-        rig.accept();
-        rig.wait_until([&] { return rig.pending("port_init"); });
-        answer_balance(rig);
-        rig.sent();
+        enter(rig, game);
         rig.push(game.join(30));
         ASSERT_TRUE(game.betting(rig));
         game.stake(rig, 0);
