@@ -347,6 +347,44 @@ TEST_F(Painting, AWheelMovedInTheOrderOrMaskedKeepsNoStaleBackdrop)
     }
 }
 
+TEST_F(Painting, AFaintChangeBeneathATurningWheelLeavesNoStaleBackdrop)
+{
+    // Each change shows by a few levels only, as a dim picture's does, so that a backdrop left stale
+    // differs from a full repaint by little more than the filter's rounding.
+    const auto draw_spokes = [](QPainter& painter) {
+        painter.setPen(QPen(Qt::white, 12));
+        for (int spoke = 0; spoke < 6; ++spoke)
+            painter.drawLine(QLineF::fromPolar(170, spoke * 60));
+    };
+    const std::function<void(Node & cloth, Node & faint, int frame)> changes[] = {
+        // A small change, for which the backdrop is painted again where it lay.
+        [](Node&, Node& faint, int frame) { faint.set_x(150 + frame * 4); },
+        // Much of what lies beneath, for which it is let go.
+        [](Node& cloth, Node&, int frame) {
+            cloth.set_art(square(600, QColor(0, 100 + 5 * (frame % 8), 0), true));
+        },
+    };
+    for (const auto& change : changes) {
+        Node& screen = root.add("screen");
+        Node& cloth = screen.add("cloth", {}, square(600, QColor(0, 100, 0), true));
+        Node& faint = screen.add("faint", {150, 150}, square(60));
+        faint.set_opacity(0.08);
+        Node& wheel = screen.add("wheel", {300, 300}, Art{centred(360, 360), draw_spokes});
+        for (int frame = 1; frame <= 16; ++frame) {
+            wheel.set_rotation(7.0 * frame);
+            // Once a backdrop is kept again, two frames after the full repaint of each check.
+            if (frame % 4 == 3)
+                change(cloth, faint, frame);
+            if (frame % 4 != 0) {
+                stage.render(full);
+                continue;
+            }
+            ASSERT_LE(off_full_repaint(stage, screen, full), rounding()) << "frame " << frame;
+        }
+        root.remove(screen);
+    }
+}
+
 TEST_F(Painting, ATurningDiscRepaintsNoMoreThanTheBoxAroundIt)
 {
     const auto draw_disc = [](QPainter& painter) {
