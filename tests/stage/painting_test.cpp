@@ -385,6 +385,23 @@ TEST_F(Painting, AFaintChangeBeneathATurningWheelLeavesNoStaleBackdrop)
     }
 }
 
+TEST_F(Painting, WhatAnOpaquePictureHidUntilItMovesIsNotTakenFromAnEarlierFrame)
+{
+    // Changing all over, it is repainted whole each frame, and hides all that lies beneath it.
+    Node& backdrop = root.add("backdrop");
+    Node& above = root.add("above", {600, 300}, square(100, Qt::red));
+    for (int frame = 0; frame < 4; ++frame) {
+        backdrop.set_art(square(1400, frame % 2 == 0 ? Qt::blue : Qt::darkBlue, true));
+        stage.render(full);
+    }
+    backdrop.set_x(200);
+    above.set_x(50);
+    const QImage& image = stage.render(full).image;
+    EXPECT_EQ(image.pixelColor(20, 100), QColor(Qt::black)) << "where it was, nothing lies beneath";
+    EXPECT_EQ(image.pixelColor(120, 350), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(650, 350), QColor(Qt::darkBlue)) << "where the picture above left";
+}
+
 TEST_F(Painting, ATurningDiscRepaintsNoMoreThanTheBoxAroundIt)
 {
     const auto draw_disc = [](QPainter& painter) {
