@@ -437,7 +437,8 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 
 void Renderer::paint(QPainter& painter, Node& node, Inherited inherited, Pass& pass)
 {
-    // The halt comes first: from there on the pass paints nothing.
+    // The halt comes first: from there on the pass paints nothing. It comes before the cover is let go
+    // too, so that a pass which halts at its cover, having painted nothing beneath, is not taken whole.
     if (&node == pass.halt_at)
         pass.halted = true;
     if (pass.halted)

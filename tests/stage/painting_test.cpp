@@ -402,6 +402,23 @@ TEST_F(Painting, WhatAnOpaquePictureHidUntilItMovesIsNotTakenFromAnEarlierFrame)
     EXPECT_EQ(image.pixelColor(650, 350), QColor(Qt::darkBlue)) << "where the picture above left";
 }
 
+TEST_F(Painting, WhatChangesBeneathAnOpaquePictureShowsWhenItMoves)
+{
+    root.add("cloth", {}, square(1400, Qt::darkGreen, true));
+    Node& under = root.add("under", {305, 350}, square(20, Qt::red));
+    // Changing all over, it is repainted whole each frame, and what lies beneath it is kept.
+    Node& lid = root.add("lid", {300, 300});
+    for (int frame = 0; frame < 6; ++frame) {
+        lid.set_art(square(200, frame % 2 == 0 ? Qt::blue : Qt::darkBlue, true));
+        // Hidden beneath the lid, what is kept there cannot be painted again: it must be let go.
+        if (frame == 4)
+            under.set_art(square(20, Qt::yellow));
+        stage.render(full);
+    }
+    lid.set_x(330);
+    EXPECT_EQ(stage.render(full).image.pixelColor(310, 360), QColor(Qt::yellow));
+}
+
 TEST_F(Painting, ATurningDiscRepaintsNoMoreThanTheBoxAroundIt)
 {
     const auto draw_disc = [](QPainter& painter) {
