@@ -369,12 +369,18 @@ bool draw_filtered(QImage& target, const QImage& pixels, const QTransform& trans
     if (area.isEmpty())
         return true;
 
+    // A sample further ahead than the largest picture is off the picture from anywhere on it, so it
+    // is cut to that: a row sheared far along would add past what 64 bits hold.
+    const auto ahead = [](double step) {
+        constexpr double farthest = double{largest_side + 4} * fixed_one;
+        return std::llround(std::clamp(step * fixed_one * rows_ahead, -farthest, farthest));
+    };
     const Source source{reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
                         stride,
                         pixels.width(),
                         pixels.height(),
-                        std::llround(back.m21() * fixed_one * rows_ahead),
-                        std::llround(back.m22() * fixed_one * rows_ahead)};
+                        ahead(back.m21()),
+                        ahead(back.m22())};
     // A target column's centre x maps to start + step x in the picture.
     const QPointF step(back.m11(), back.m12());
     const int step_x = static_cast<int>(std::lround(step.x() * fixed_one));

@@ -437,20 +437,23 @@ const Node* Renderer::last_cover(const Node& node, const QRect& rect) const
 
 void Renderer::paint(QPainter& painter, Node& node, Inherited inherited, Pass& pass)
 {
-    // The halt comes first: from there on the pass paints nothing.
+    // The halt comes first: from there on the pass paints nothing. It comes before the cover is let go
+    // too, so that a pass which halts at its cover, having painted nothing beneath, is not taken whole.
     if (&node == pass.halt_at)
         pass.halted = true;
     if (pass.halted)
         return;
     if (node.is_mask_ || !node.painted_.all.intersects(inherited.clip))
         return;
-    if (pass.cover == &node)
-        pass.cover = nullptr;
     // Unless nodes are still being passed over, the pixels hold all that is painted before this node.
+    // Checked before the cover is let go: the nodes before the cover were passed over, so at the cover
+    // itself the pixels still hold an earlier frame.
     if (pass.keep && pass.keep->stop == &node && !pass.cover) {
         const BackdropPlan plan = *std::exchange(pass.keep, std::nullopt);
         backdrops_.keep(plan, copy_of_rect(plan.rect), frame_, area_of(image_.rect()));
     }
+    if (pass.cover == &node)
+        pass.cover = nullptr;
     if (Node* mask = node.mask_.get())
         paint_masked(painter, node, *mask, inherited, pass);
     else

@@ -211,6 +211,27 @@ TEST(Filter, TheVectorCodeDrawsBitForBitAsTheScalarCode)
     }
 }
 
+TEST(Filter, ARowFarFromTheNextDrawsAsAnyOther)
+{
+    // Each row of the target lies nearly 2^45 picture pixels along from the one above: a sample that
+    // many rows further down lies further still, past what 64 bits hold in fixed point.
+    constexpr double apart = 35184372088768; // 2^45 - 2^6.
+    const QTransform back(1, 0, apart, 1, -apart / 2, 0);
+    QImage pixels(400, 4, QImage::Format_RGB32);
+    pixels.fill(Qt::gray);
+    for (const FilterPath path : own_paths()) {
+        SCOPED_TRACE(name_of(path));
+        const ForcedPath forced(path);
+        QImage target(400, 4, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        ASSERT_TRUE(draw_filtered(target, pixels, back.inverted(), target.rect(), std::nullopt));
+        for (int x = 0; x < target.width(); ++x) {
+            ASSERT_EQ(target.pixel(x, 0), QColor(Qt::gray).rgb()) << x;
+            ASSERT_EQ(target.pixel(x, 1), QColor(Qt::black).rgb()) << x;
+        }
+    }
+}
+
 TEST(Filter, LeavesToQtWhatItCannotDraw)
 {
     QImage target = striped_target(QImage::Format_RGB32);

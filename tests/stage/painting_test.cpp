@@ -347,6 +347,78 @@ TEST_F(Painting, AWheelMovedInTheOrderOrMaskedKeepsNoStaleBackdrop)
     }
 }
 
+TEST_F(Painting, AFaintChangeBeneathATurningWheelLeavesNoStaleBackdrop)
+{
+    // Each change shows by a few levels only, as a dim picture's does, so that a backdrop left stale
+    // differs from a full repaint by little more than the filter's rounding.
+    const auto draw_spokes = [](QPainter& painter) {
+        painter.setPen(QPen(Qt::white, 12));
+        for (int spoke = 0; spoke < 6; ++spoke)
+            painter.drawLine(QLineF::fromPolar(170, spoke * 60));
+    };
+    const std::function<void(Node & cloth, Node & faint, int frame)> changes[] = {
+        // A small change, for which the backdrop is painted again where it lay.
+        [](Node&, Node& faint, int frame) { faint.set_x(150 + frame * 4); },
+        // Much of what lies beneath, for which it is let go.
+        [](Node& cloth, Node&, int frame) {
+            cloth.set_art(square(600, QColor(0, 100 + 5 * (frame % 8), 0), true));
+        },
+    };
+    for (const auto& change : changes) {
+        Node& screen = root.add("screen");
+        Node& cloth = screen.add("cloth", {}, square(600, QColor(0, 100, 0), true));
+        Node& faint = screen.add("faint", {150, 150}, square(60));
+        faint.set_opacity(0.08);
+        Node& wheel = screen.add("wheel", {300, 300}, Art{centred(360, 360), draw_spokes});
+        for (int frame = 1; frame <= 16; ++frame) {
+            wheel.set_rotation(7.0 * frame);
+            // Once a backdrop is kept again, two frames after the full repaint of each check.
+            if (frame % 4 == 3)
+                change(cloth, faint, frame);
+            if (frame % 4 != 0) {
+                stage.render(full);
+                continue;
+            }
+            ASSERT_LE(off_full_repaint(stage, screen, full), rounding()) << "frame " << frame;
+        }
+        root.remove(screen);
+    }
+}
+
+TEST_F(Painting, WhatAnOpaquePictureHidUntilItMovesIsNotTakenFromAnEarlierFrame)
+{
+    // Changing all over, it is repainted whole each frame, and hides all that lies beneath it.
+    Node& backdrop = root.add("backdrop");
+    Node& above = root.add("above", {600, 300}, square(100, Qt::red));
+    for (int frame = 0; frame < 4; ++frame) {
+        backdrop.set_art(square(1400, frame % 2 == 0 ? Qt::blue : Qt::darkBlue, true));
+        stage.render(full);
+    }
+    backdrop.set_x(200);
+    above.set_x(50);
+    const QImage& image = stage.render(full).image;
+    EXPECT_EQ(image.pixelColor(20, 100), QColor(Qt::black)) << "where it was, nothing lies beneath";
+    EXPECT_EQ(image.pixelColor(120, 350), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(650, 350), QColor(Qt::darkBlue)) << "where the picture above left";
+}
+
+TEST_F(Painting, WhatChangesBeneathAnOpaquePictureShowsWhenItMoves)
+{
+    root.add("cloth", {}, square(1400, Qt::darkGreen, true));
+    Node& under = root.add("under", {305, 350}, square(20, Qt::red));
+    // Changing all over, it is repainted whole each frame, and what lies beneath it is kept.
+    Node& lid = root.add("lid", {300, 300});
+    for (int frame = 0; frame < 6; ++frame) {
+        lid.set_art(square(200, frame % 2 == 0 ? Qt::blue : Qt::darkBlue, true));
+        // Hidden beneath the lid, what is kept there cannot be painted again: it must be let go.
+        if (frame == 4)
+            under.set_art(square(20, Qt::yellow));
+        stage.render(full);
+    }
+    lid.set_x(330);
+    EXPECT_EQ(stage.render(full).image.pixelColor(310, 360), QColor(Qt::yellow));
+}
+
 TEST_F(Painting, ATurningDiscRepaintsNoMoreThanTheBoxAroundIt)
 {
     const auto draw_disc = [](QPainter& painter) {
