@@ -114,7 +114,8 @@ TEST(CouponRounds, AllowOneCouponUntilTheRoundHasItsResult)
 
 TEST(CouponRounds, APrizeTakenInALaterRoundEndsTheRoundOfTheCouponThatTheLoadFound)
 {
-    for (const auto& [taken_at, second_is_objected] : {std::pair{24s, false}, std::pair{8s, true}}) {
+    for (const auto& [taken_at, second_is_objected] :
+         {std::pair{24000ms, false}, std::pair{9100ms, false}, std::pair{8000ms, true}}) {
         CouponRounds rounds;
         // Entered with 9 s left, a win waiting and a coupon of the running round accepted.
         rounds.heard(R"({"success":true,"game_code":"G-19","game_counter":51,"game_total_counter":60})", 0s);

@@ -149,12 +149,10 @@ bool CouponRounds::in_one_round(const QString& game, stage::Duration first, stag
            round_of(game, first - 1s) == round_of(game, second - 1s);
 }
 
-/// Certainly later, whichever second the round turned in.
+/// Perhaps later: near the turn of a round, either side of it may be the later one.
 bool CouponRounds::in_later_round(const QString& game, stage::Duration first, stage::Duration second) const
 {
-    const auto earlier = round_of(game, first + 1s);
-    const auto later = round_of(game, second - 1s);
-    return earlier && later && *later > *earlier;
+    return round_of(game, first) && !in_one_round(game, first, second);
 }
 
 void CouponRounds::answered(int request, const QByteArray* reply, stage::Duration now)
@@ -169,8 +167,9 @@ void CouponRounds::answered(int request, const QByteArray* reply, stage::Duratio
     if (endpoint == "take_win" && answer["success"].text() != "OnHold")
         with_coupon_.erase(game);
     if (endpoint == "take_start") {
+        // A reply held on its way may reach the table rounds after the service wrote it.
         if (answer["total_play"].unquoted().number().value_or(0) > 0)
-            with_coupon_[game] = now;
+            with_coupon_[game] = network_is_sound_ ? now : stage::Duration{};
         else
             with_coupon_.erase(game);
     }
