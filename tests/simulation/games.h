@@ -32,6 +32,8 @@ struct GameFacts {
     bool join_tells_time_gone = false;
     /// The cue with which betting opens, where nothing can silence it.
     const char* opening_cue = nullptr;
+    /// A round's start that comes while the result before is still on show is dropped.
+    bool drops_start_while_result_shows = false;
 };
 
 std::span<const GameFacts> all_games();

@@ -75,10 +75,12 @@ void Referee::begin_visit(const GameFacts& game)
     if (last_connecting_ && now() - last_connecting_->second <= time_to_connect)
         visit_socket_ = last_connecting_->first;
     if (game.socket)
-        socket_rounds_.emplace(SocketRounds::Game{.countdown = game.countdown,
-                                                  .least_left = game.least_left,
-                                                  .join_tells_time_gone = game.join_tells_time_gone,
-                                                  .has_cue = game.opening_cue != nullptr});
+        socket_rounds_.emplace(
+            SocketRounds::Game{.countdown = game.countdown,
+                               .least_left = game.least_left,
+                               .join_tells_time_gone = game.join_tells_time_gone,
+                               .has_cue = game.opening_cue != nullptr,
+                               .drops_start_while_result_shows = game.drops_start_while_result_shows});
     cues_ = 0;
 }
 

@@ -274,7 +274,7 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     opened_ = cued;
     if (judged && fresh_balance_)
         arrival.objection = expect_opening(cued, "a round began after a fresh balance");
-    else if (judged)
+    else if (judged && !game_.drops_start_while_result_shows)
         opens_on_balance_after_ = result_->at;
     round_ = seen;
     result_.reset();

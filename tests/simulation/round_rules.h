@@ -114,6 +114,9 @@ public:
         bool join_tells_time_gone = false;
         /// Whether openings are judged: the game gives a cue that nothing silences.
         bool has_cue = false;
+        /// A start before the balance that follows the result may come while that result is still on
+        /// show, and then opens nothing.
+        bool drops_start_while_result_shows = false;
     };
 
     explicit SocketRounds(Game game) : game_(game) {}
