@@ -26,6 +26,8 @@ constexpr int time_rule_margin = 2;
 constexpr int poll_mark = 6;
 /// A result may be spun late, in the round after its own, and a table may then still hold it.
 constexpr Duration result_lingers = 45s;
+/// A spin's 118 frames, and then some: the board is settled only when it ends.
+constexpr Duration spin_time = 6s;
 /// Every cut-off comes at least this long before its countdown's end.
 constexpr Duration cut_off_lead = 2s;
 
@@ -188,13 +190,16 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
                                                          bool buying, bool won)
 {
     const std::optional<Poll> poll = std::exchange(poll_, std::nullopt);
+    // A result that comes while the last one may still be spinning finds that one's board.
+    const bool after_a_spin = !last_result_ || now - *last_result_ >= spin_time;
     last_result_ = now;
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)
         went_unanswered(*poll);
     // A result that came late, or a coupon on its way that may yet be taken for this round, prove nothing.
-    if (!judges() || !poll || !poll->clean || !poll->round || round_at(now) != poll->round || buying || won ||
-        !coupon_ || coupon_->granted_late || unanswered_.contains(coupon_->round.value_or(-1)) ||
+    if (!judges() || !after_a_spin || !poll || !poll->clean || !poll->round || round_at(now) != poll->round ||
+        buying || won || !coupon_ || coupon_->granted_late ||
+        unanswered_.contains(coupon_->round.value_or(-1)) ||
         clock_.skipped_poll(coupon_->round.value_or(-1)) ||
         !still_holds(*coupon_, *poll->round, on_board, placed_ever))
         return std::nullopt;

@@ -217,6 +217,7 @@ TEST(CouponLedger, HoldsNothingAgainstARoundWhosePollItCannotPlace)
         const char* what;
         std::optional<stage::Duration> early_ask;
         bool resync_to_5 = false;
+        std::optional<stage::Duration> late_result_at; ///< Of the loaded round, to a poll begun unseen.
         bool objects = false;
     };
     const Case cases[]{
@@ -225,6 +226,7 @@ TEST(CouponLedger, HoldsNothingAgainstARoundWhosePollItCannotPlace)
         {.what = "a poll too near the turn to tell its round", .early_ask = 39500ms},
         {.what = "a repeated ask, far from any turn, of a poll begun unseen", .early_ask = 50s},
         {.what = "a resync to 5 s, whose countdown never shows the poll's mark", .resync_to_5 = true},
+        {.what = "the round before's result, still spinning", .late_result_at = 93s},
     };
     for (const Case& each : cases) {
         CouponLedger ledger(0s, json(R"({"game_total_counter":60,"game_counter":20,"total_play":10})"), 0);
@@ -233,6 +235,11 @@ TEST(CouponLedger, HoldsNothingAgainstARoundWhosePollItCannotPlace)
             ledger.clock().resync(20s, json(R"({"game_counter":55})"));
         if (each.early_ask)
             ledger.asked_for_result(*each.early_ask);
+        if (each.late_result_at) {
+            ledger.asked_for_result(50s);
+            ledger.disturb_poll();
+            ledger.objection_to_result(*each.late_result_at, 10, 0, false, false);
+        }
         ledger.asked_for_result(turn + 55s);
         EXPECT_EQ(ledger.objection_to_result(turn + 55100ms, 10, 0, false, false).has_value(), each.objects)
             << each.what;
