@@ -277,8 +277,10 @@ void Referee::watch_openings()
     const std::optional<bool> open = betting_open();
     if (!open)
         return;
+    // The previous-coupon button works by the clock alone, so the player may have put stakes back while
+    // betting was shut; those still on the board count as placed for this opening.
     if (*open && betting_was_open_ == false)
-        placed_at_opening_ = audit_.placed_ever();
+        placed_at_opening_ = audit_.placed_ever() - std::min(audit_.placed(), stake_shown());
     if (open != std::exchange(betting_was_open_, open))
         note(*open ? "betting opens" : "betting closes");
 }

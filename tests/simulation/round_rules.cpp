@@ -26,6 +26,8 @@ constexpr int time_rule_margin = 2;
 constexpr int poll_mark = 6;
 /// A result may be spun late, in the round after its own, and a table may then still hold it.
 constexpr Duration result_lingers = 45s;
+/// A spin's 118 frames, and then some: the board is settled only when it ends.
+constexpr Duration spin_time = 6s;
 /// Every cut-off comes at least this long before its countdown's end.
 constexpr Duration cut_off_lead = 2s;
 
@@ -62,7 +64,8 @@ void CouponClock::resync(Duration now, const net::Json& reply)
         start_ = now;
         ticks_ = static_cast<int>(std::max(on_server, 0.0));
         before_first_tick_ = remaining;
-        if (ticks_ < poll_mark - 1)
+        // The new countdown's first tick shows one second fewer, so it may never show the poll's mark.
+        if (ticks_ < poll_mark)
             skipped_polls_.insert(round_);
     }
 }
@@ -109,6 +112,9 @@ CouponLedger::CouponLedger(Duration now, const net::Json& load, double placed_ev
         return;
     loaded_stake_ = load["total_play"].amount().value_or(0);
     loaded_win_ = load["win_amount"].amount().value_or(0);
+    // A load whose round is already over leaves the table no seconds at all, whatever the next round brings.
+    loaded_time_left_ =
+        load["game_total_counter"].number().value_or(0) > load["game_counter"].number().value_or(0);
     if (loaded_stake_ > 0)
         coupon_ = Coupon{.total = loaded_stake_, .round = 0, .placed_ever = placed_ever, .loaded = true};
 }
@@ -127,13 +133,28 @@ void CouponLedger::asked_for_result(Duration now)
         return;
     // A poll begins near a round's end; an ask at any other time is one more of the poll that runs.
     const std::optional<int> round = round_at(now);
-    if (!poll_ || (clock_.seconds_left(now) <= poll_mark && poll_->round != round)) {
-        if (poll_ && poll_->round)
-            unanswered_.insert(*poll_->round);
-        poll_ = Poll{round};
+    const bool near_end = clock_.seconds_left(now) <= poll_mark;
+    // Far from a round's end, an ask with no poll in sight repeats one that began unseen: before the
+    // visit, or before a late answer of an older poll ended the one we knew. Its round is not known.
+    if (!poll_ && !near_end) {
+        poll_ = Poll{.round = std::nullopt, .maybe = round ? std::vector{*round - 1} : std::vector<int>{}};
+        return;
+    }
+    if (!poll_ || (near_end && poll_->round != round)) {
+        if (poll_)
+            went_unanswered(*poll_);
+        // Too near a turn to tell: either round may be the one that goes unanswered.
+        poll_ = Poll{.round = round, .maybe = round ? std::vector<int>{} : clock_.rounds_near(now)};
     } else if (poll_->round != round) {
         poll_->clean = false;
     }
+}
+
+void CouponLedger::went_unanswered(const Poll& poll)
+{
+    if (poll.round)
+        unanswered_.insert(*poll.round);
+    unanswered_.insert(poll.maybe.begin(), poll.maybe.end());
 }
 
 void CouponLedger::disturb_poll()
@@ -158,7 +179,7 @@ bool CouponLedger::still_holds(const Coupon& coupon, int round, double on_board,
 
 std::optional<QString> CouponLedger::objection_at_entry(Duration now, std::optional<bool> betting_open)
 {
-    if (!judges() || betting_open != false || loaded_stake_ > 0 || loaded_win_ > 0 ||
+    if (!judges() || betting_open != false || loaded_stake_ > 0 || loaded_win_ > 0 || !loaded_time_left_ ||
         clock_.seconds_left(now) < opening_seconds)
         return std::nullopt;
     return QString("it was entered with %1 s left, no stake and no win, and betting did not open")
@@ -169,13 +190,16 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
                                                          bool buying, bool won)
 {
     const std::optional<Poll> poll = std::exchange(poll_, std::nullopt);
+    // A result that comes while the last one may still be spinning finds that one's board.
+    const bool after_a_spin = !last_result_ || now - *last_result_ >= spin_time;
     last_result_ = now;
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)
-        unanswered_.insert(*poll->round);
+        went_unanswered(*poll);
     // A result that came late, or a coupon on its way that may yet be taken for this round, prove nothing.
-    if (!judges() || !poll || !poll->clean || !poll->round || round_at(now) != poll->round || buying || won ||
-        !coupon_ || coupon_->granted_late || unanswered_.contains(coupon_->round.value_or(-1)) ||
+    if (!judges() || !after_a_spin || !poll || !poll->clean || !poll->round || round_at(now) != poll->round ||
+        buying || won || !coupon_ || coupon_->granted_late ||
+        unanswered_.contains(coupon_->round.value_or(-1)) ||
         clock_.skipped_poll(coupon_->round.value_or(-1)) ||
         !still_holds(*coupon_, *poll->round, on_board, placed_ever))
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace quelmarin::simulation {
 
@@ -84,7 +85,10 @@ private:
     struct Poll {
         std::optional<int> round;
         bool clean = true;
+        std::vector<int> maybe; ///< Where the round is not known, those it may be.
     };
+
+    void went_unanswered(const Poll& poll);
 
     /// The board still shows `coupon`, of a round before `round`, and nothing was placed since.
     static bool still_holds(const Coupon& coupon, int round, double on_board, double placed_ever);
@@ -93,6 +97,7 @@ private:
     CouponClock clock_;
     double loaded_stake_ = 0;
     double loaded_win_ = 0;
+    bool loaded_time_left_ = false; ///< The load left the table some seconds of its round.
     std::optional<Coupon> coupon_;
     std::optional<Poll> poll_;
     std::optional<stage::Duration> last_result_;

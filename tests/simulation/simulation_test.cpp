@@ -210,6 +210,52 @@ TEST(CouponLedger, HoldsAResultOrAPrizeTakeToTheRoundOfTheCouponOnTheBoard)
     }
 }
 
+TEST(CouponLedger, HoldsNothingAgainstARoundWhosePollItCannotPlace)
+{
+    // Loaded with 40 s left and a coupon of 10 of that round, whose result never comes; the next round's
+    // result is then spun on it.
+    struct Case {
+        const char* what;
+        std::optional<stage::Duration> early_ask;
+        bool resync_to_5 = false;
+        std::optional<stage::Duration> late_result_at; ///< Of the loaded round, to a poll begun unseen.
+        bool objects = false;
+    };
+    const Case cases[]{
+        {.what = "the round's own poll went unanswered", .early_ask = 35s},
+        {.what = "no poll, and nothing excuses the board", .objects = true},
+        {.what = "a poll too near the turn to tell its round", .early_ask = 39500ms},
+        {.what = "a repeated ask, far from any turn, of a poll begun unseen", .early_ask = 50s},
+        {.what = "a resync to 5 s, whose countdown never shows the poll's mark", .resync_to_5 = true},
+        {.what = "the round before's result, still spinning", .late_result_at = 93s},
+    };
+    for (const Case& each : cases) {
+        CouponLedger ledger(0s, json(R"({"game_total_counter":60,"game_counter":20,"total_play":10})"), 0);
+        const stage::Duration turn = each.resync_to_5 ? 25s : 40s;
+        if (each.resync_to_5)
+            ledger.clock().resync(20s, json(R"({"game_counter":55})"));
+        if (each.early_ask)
+            ledger.asked_for_result(*each.early_ask);
+        if (each.late_result_at) {
+            ledger.asked_for_result(50s);
+            ledger.disturb_poll();
+            ledger.objection_to_result(*each.late_result_at, 10, 0, false, false);
+        }
+        ledger.asked_for_result(turn + 55s);
+        EXPECT_EQ(ledger.objection_to_result(turn + 55100ms, 10, 0, false, false).has_value(), each.objects)
+            << each.what;
+    }
+}
+
+TEST(CouponLedger, ExpectsAnOpeningAtEntryOnlyWhereTheLoadLeftTime)
+{
+    EXPECT_TRUE(CouponLedger(0s, json(R"({"game_total_counter":60,"game_counter":0})"), 0)
+                    .objection_at_entry(0s, false));
+    EXPECT_FALSE(CouponLedger(0s, json(R"({"game_total_counter":60,"game_counter":99999})"), 0)
+                     .objection_at_entry(0s, false))
+        << "the load names a round that is over";
+}
+
 TEST(CouponLedger, ExpectsBettingToOpenWhenThePrizeIsTakenInTime)
 {
     CouponLedger ledger = loaded_beside_a_win();
