@@ -232,8 +232,9 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     const RoundMessage kind = round_message_in(text);
     // Any copy that the client may take sets a countdown going, even one that the network spoilt.
     const Duration ran_until = countdown_ends_;
-    // Past the cut-off, whose stakes have gone out.
-    const bool cut_off_passed = now + cut_off_lead >= ran_until;
+    // Past the cut-off, whose stakes have gone out. Once the countdown is over, as when the start of
+    // this round was lost, the client keeps its board for the record of the next one.
+    const bool cut_off_passed = now + cut_off_lead >= ran_until && now <= ran_until;
     if (kind == RoundMessage::start)
         last_countdown_ends_ = now + game_.countdown * 1s;
     if (kind == RoundMessage::join)

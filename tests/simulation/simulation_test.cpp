@@ -262,6 +262,15 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     reach(start(1), 0s, 100ms);
     reach(start(1), 0s, 30s);
     EXPECT_FALSE(reach(result(5), 40s, 40100ms).settles_round) << "a copy of the start counts down anew";
+
+    // The start of a round is lost: the client counts nothing down, sends no stake and keeps its board.
+    rounds = SocketRounds(game);
+    reach(start(1), 0s, 100ms);
+    EXPECT_TRUE(reach(result(6), 39s, 39100ms).settles_round);
+    reach("<html>Bad Gateway</html>", std::nullopt, 40100ms);
+    EXPECT_FALSE(reach(result(7), 77s, 77100ms).settles_round) << "no countdown runs";
+    reach(start(3), 80s, 80100ms);
+    EXPECT_TRUE(reach(result(8), 119s, 119100ms).settles_round);
 }
 
 } // namespace
