@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quelmarin::simulation {
 
@@ -232,14 +233,15 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     const RoundMessage kind = round_message_in(text);
     // Any copy that the client may take sets a countdown going, even one that the network spoilt.
     const Duration ran_until = countdown_ends_;
-    // Past the cut-off, whose stakes have gone out. Once the countdown is over, as when the start of
-    // this round was lost, the client keeps its board for the record of the next one.
-    const bool cut_off_passed = now + cut_off_lead >= ran_until && now <= ran_until;
+    // Past the cut-off, whose stakes have gone out.
+    const bool cut_off_passed = now + cut_off_lead >= ran_until;
     if (kind == RoundMessage::start)
         last_countdown_ends_ = now + game_.countdown * 1s;
     if (kind == RoundMessage::join)
         last_countdown_ends_ = now + seconds_left_in_join(message) * 1s;
     countdown_ends_ = std::max(countdown_ends_, last_countdown_ends_);
+    if (kind == RoundMessage::start || kind == RoundMessage::join)
+        counted_since_result_ = true;
     if (!sent) {
         // It may have been a start or a result that the client took or dropped: the rounds around it
         // prove nothing.
@@ -263,7 +265,10 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     if (win_in(text)) {
         if (round_ && !result_)
             result_ = seen;
-        return {.settles_round = cut_off_passed};
+        // Without a countdown since the last result, as when this round's start was lost, the client
+        // sent nothing, and its board goes out with the next round.
+        const bool counted = std::exchange(counted_since_result_, false);
+        return {.settles_round = cut_off_passed && counted};
     }
     if (kind != RoundMessage::start)
         return {};
