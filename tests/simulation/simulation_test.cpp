@@ -239,7 +239,7 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
                            bool cued = false) { return rounds.reached(text, sent, at, cued); };
 
     reach(join, 0s, 100ms);
-    EXPECT_TRUE(reach(result(1), 3s, 3100ms).settles_round) << "the join's countdown is over";
+    EXPECT_FALSE(reach(result(1), 3s, 3100ms).settles_round) << "too late a join to bet in";
     rounds.balance_granted(5s, 5100ms, false);
     EXPECT_FALSE(reach(start(1), 17s, 17100ms, true).objection) << "opened with its cue";
 
