@@ -240,9 +240,10 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     if (kind == RoundMessage::join)
         last_countdown_ends_ = now + seconds_left_in_join(message) * 1s;
     countdown_ends_ = std::max(countdown_ends_, last_countdown_ends_);
-    // A join too late for betting to open holds no stake of its round.
-    if (kind == RoundMessage::start ||
-        (kind == RoundMessage::join && seconds_left_in_join(message) >= game_.least_left))
+    // A join too late for betting to open holds no stake of its round, and the client drops a copy of
+    // the join once its first countdown has run.
+    if (kind == RoundMessage::start || (kind == RoundMessage::join && ran_until == Duration{} &&
+                                        seconds_left_in_join(message) >= game_.least_left))
         counted_since_result_ = true;
     if (!sent) {
         // It may have been a start or a result that the client took or dropped: the rounds around it

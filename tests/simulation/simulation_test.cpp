@@ -268,6 +268,7 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     reach(start(1), 0s, 100ms);
     EXPECT_FALSE(reach(result(6), 36s, 36100ms).settles_round) << "the cut-off may be later";
     reach("<html>Bad Gateway</html>", std::nullopt, 40100ms);
+    reach(R"({"message":"Initial_start","time":20})", 0s, 50s); // an old copy, which the client drops
     EXPECT_FALSE(reach(result(7), 76s, 76100ms).settles_round) << "no countdown runs";
     reach(start(3), 80s, 80100ms);
     EXPECT_TRUE(reach(result(8), 119s, 119100ms).settles_round);
