@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quelmarin::simulation {
 
@@ -263,6 +264,11 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     if (kind == RoundMessage::join)
         last_countdown_ends_ = now + seconds_left_in_join(message) * 1s;
     countdown_ends_ = std::max(countdown_ends_, last_countdown_ends_);
+    // A join too late for betting to open holds no stake of its round, and the client drops a copy of
+    // the join once its first countdown has run.
+    if (kind == RoundMessage::start || (kind == RoundMessage::join && ran_until == Duration{} &&
+                                        seconds_left_in_join(message) >= game_.least_left))
+        counted_since_result_ = true;
     if (!sent) {
         // It may have been a start or a result that the client took or dropped: the rounds around it
         // prove nothing.
@@ -286,7 +292,10 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     if (win_in(text)) {
         if (round_ && !result_)
             result_ = seen;
-        return {.settles_round = cut_off_passed};
+        // Without a countdown since the last result, as when this round's start was lost, the client
+        // sent nothing, and its board goes out with the next round.
+        const bool counted = std::exchange(counted_since_result_, false);
+        return {.settles_round = cut_off_passed && counted};
     }
     if (kind != RoundMessage::start)
         return {};

@@ -152,6 +152,8 @@ private:
     std::set<QByteArray> arrived_;
     stage::Duration countdown_ends_{};      ///< The latest end of any countdown that the client may run.
     stage::Duration last_countdown_ends_{}; ///< Of the one that the last start or join set going.
+    /// A countdown in which betting may open has begun since the last result.
+    bool counted_since_result_ = false;
     std::optional<Seen> round_;
     std::optional<Seen> result_;
     std::optional<stage::Duration> fresh_balance_;

@@ -286,7 +286,7 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
                            bool cued = false) { return rounds.reached(text, sent, at, cued); };
 
     reach(join, 0s, 100ms);
-    EXPECT_TRUE(reach(result(1), 3s, 3100ms).settles_round) << "the join's countdown is over";
+    EXPECT_FALSE(reach(result(1), 3s, 3100ms).settles_round) << "too late a join to bet in";
     rounds.balance_granted(5s, 5100ms, false);
     EXPECT_FALSE(reach(start(1), 17s, 17100ms, true).objection) << "opened with its cue";
 
@@ -309,6 +309,16 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     reach(start(1), 0s, 100ms);
     reach(start(1), 0s, 30s);
     EXPECT_FALSE(reach(result(5), 40s, 40100ms).settles_round) << "a copy of the start counts down anew";
+
+    // The start of a round is lost: the client counts nothing down, sends no stake and keeps its board.
+    rounds = SocketRounds(game);
+    reach(start(1), 0s, 100ms);
+    EXPECT_FALSE(reach(result(6), 36s, 36100ms).settles_round) << "the cut-off may be later";
+    reach("<html>Bad Gateway</html>", std::nullopt, 40100ms);
+    reach(R"({"message":"Initial_start","time":20})", 0s, 50s); // an old copy, which the client drops
+    EXPECT_FALSE(reach(result(7), 76s, 76100ms).settles_round) << "no countdown runs";
+    reach(start(3), 80s, 80100ms);
+    EXPECT_TRUE(reach(result(8), 119s, 119100ms).settles_round);
 }
 
 } // namespace
