@@ -269,6 +269,11 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     if (kind == RoundMessage::start || (kind == RoundMessage::join && ran_until == Duration{} &&
                                         seconds_left_in_join(message) >= game_.least_left))
         counted_since_result_ = true;
+    // A copy of a join that the client takes in a running round may end it early with the result that
+    // the join carries, and the chips placed after that are kept for the next round: the round's real result
+    // settles nothing of them.
+    else if (kind == RoundMessage::join && ran_until != Duration{} && message["roll_no"].integer(0, 37))
+        counted_since_result_ = false;
     if (!sent) {
         // It may have been a start or a result that the client took or dropped: the rounds around it
         // prove nothing.
