@@ -170,7 +170,7 @@ void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
     spin_.put_away();
     view_.panel.hide_badges();
     view_.time.mark_open();
-    result_.reset();
+    // A result that came before betting opened is this round's, and is spun when its countdown ends.
     sfs_global_.win_amount = 0;
     phase_.opened();
     betting_.enableListeners_fn();
