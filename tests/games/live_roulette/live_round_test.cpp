@@ -389,5 +389,30 @@ TEST(LiveRound, ALateCopyOfTheJoinNeitherSendsNorRefundsNorSpinsAgain)
     }
 }
 
+TEST(LiveRound, TheLastResultBeforeTheCountdownsEndIsSpunAndListedOnce)
+{
+    for (const char* code : {"G-15", "G-16"}) {
+        SCOPED_TRACE(code);
+        LiveRig rig(code);
+        rig.open_betting();
+        rig.click("pt0");
+        rig.record();
+        // A copy of an earlier round's result, then the round's own.
+        rig.say("roll_no", {{"numb", 3}, {"total_bet", 4}, {"win_amount", 0}});
+        rig.say("roll_no", {{"numb", 0}, {"total_bet", 2}, {"win_amount", 70}});
+        rig.say("roll_no", {{"numb", 0}, {"total_bet", 2}, {"win_amount", 70}});
+        rig.wait_for_request("port_init", 20s);
+        EXPECT_EQ(rig.text("winval_timer_txt"), "0");
+        EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
+        EXPECT_EQ(rig.text("G_12"), "0");
+        const session::GameSummary& summary = rig.client().record().game_summary;
+        ASSERT_EQ(summary.size(), 1u);
+        EXPECT_EQ(summary[0].bet, 2);
+        EXPECT_EQ(summary[0].won, 70);
+        rig.say("roll_no", {{"numb", 0}, {"total_bet", 2}, {"win_amount", 70}});
+        EXPECT_EQ(rig.client().record().game_summary.size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::live_roulette
