@@ -414,5 +414,33 @@ TEST(LiveRound, TheLastResultBeforeTheCountdownsEndIsSpunAndListedOnce)
     }
 }
 
+TEST(LiveRound, TotalBetReadsWhatTheResultLeftOnTheBoard)
+{
+    for (const auto& [code, length] : {std::pair{"G-15", 60}, std::pair{"G-16", 40}}) {
+        SCOPED_TRACE(code);
+        LiveRig rig(code);
+        rig.accept();
+        rig.reply("port_init", balance_of(1000));
+        rig.join(length - 5);
+        rig.roll(6);
+        rig.wait(5s);
+        // The next round opens while the wheel still turns, and the player bets in it.
+        rig.say("start_timer");
+        ASSERT_TRUE(rig.betting_open());
+        rig.click("coin12");
+        rig.click("pt5");
+        rig.click("pt7");
+        ASSERT_EQ(rig.text("totalBets_text"), "20");
+        rig.wait_for_request("port_init");
+        EXPECT_EQ(stake_on(rig, "pt5"), "");
+        EXPECT_EQ(rig.text("totalBets_text").toDouble(), 0);
+        rig.reply("port_init", balance_of(1000));
+        EXPECT_EQ(rig.credit(), 1000);
+        EXPECT_EQ(rig.text("totalBets_text").toDouble(), 0);
+        rig.click("pt5");
+        EXPECT_EQ(rig.text("totalBets_text"), "10");
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::live_roulette
