@@ -15,14 +15,19 @@ class RoundResult {
 public:
     explicit RoundResult(const RoundPhase& phase) : phase_(phase) {}
 
+    /// The result of `round`, if it has come.
+    const Result* of(int round) const { return held_ && held_->round == round ? &held_->result : nullptr; }
     /// The running round's result, if it has come.
-    const Result* get() const { return held_ && held_->round == phase_.round() ? &held_->result : nullptr; }
+    const Result* get() const { return of(phase_.round()); }
     explicit operator bool() const { return get() != nullptr; }
     const Result& operator*() const { return *get(); }
     const Result* operator->() const { return get(); }
 
     /// Holds `result` as the running round's, in place of any result held before.
-    void hold(Result result) { held_ = Held{phase_.round(), std::move(result)}; }
+    void hold(Result result) { hold(std::move(result), phase_.round()); }
+    /// Holds `result` as that of `round`, which may be one whose countdown has ended while another has
+    /// begun, in place of any result held before.
+    void hold(Result result, int round) { held_ = Held{round, std::move(result)}; }
     /// The running round's result, which is then held no longer.
     std::optional<Result> take()
     {
