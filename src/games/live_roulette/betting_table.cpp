@@ -67,6 +67,7 @@ void BettingTable::wire_shortcut_hover()
 
 void BettingTable::addBetting_fn()
 {
+    open_ = true;
     view_.show_info({});
     view_.show_prompt("Place your bets");
     view_.totalBets_text.clear();
@@ -81,6 +82,7 @@ void BettingTable::addBetting_fn()
 
 void BettingTable::removeBetting_fn()
 {
+    open_ = false;
     view_.show_info({});
     show_stake_buttons(false);
     view_.rebet_btn.hide();
@@ -251,6 +253,8 @@ void BettingTable::resetToZero_fn()
 {
     stakes_.clear();
     clearAll_coins_fn();
+    if (open_)
+        view_.totalBets_text.clear();
 }
 
 // Keeping the view in step

@@ -29,7 +29,9 @@ public:
     void assignRebetValues_fn() { stakes_.remember(); }
     /// Lifts the chips that win on `result` off the board, and empties it.
     void winCoins_fn(int result);
-    /// Empties the board and gives nothing back: the balance is for the server to tell.
+    /// Empties the board and gives nothing back: the balance is for the server to tell. While betting
+    /// is open, TOTAL BET then reads the empty board; once bets have closed it goes on showing what was
+    /// played, until the next opening.
     void resetToZero_fn();
 
 private:
@@ -65,6 +67,7 @@ private:
     Stakes stakes_;
     /// The chip that eraser mode replaced.
     double last_coin_val_ = smallest_chip;
+    bool open_ = false;
 };
 
 } // namespace quelmarin::games::live_roulette

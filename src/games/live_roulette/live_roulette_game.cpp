@@ -1,6 +1,5 @@
 #include "games/live_roulette/live_roulette_game.h"
 
-#include "games/live_roulette/round_messages.h"
 #include "games/socket_round/port_init.h"
 #include "net/numbers.h"
 #include "session/sound_bank.h"
@@ -21,7 +20,8 @@ LiveRouletteGame::LiveRouletteGame(session::Visit& visit, const Edition& edition
     : RouletteScreen(visit, edition), round_view_(view_, edition),
       phase_(sfs_global_, {.least = close_of_bets + 1, .most = edition.round_length},
              RoundPhase::Clearing::at_close),
-      socket_(visit, hello_dialect, phase_), timer_(visit.clock), hstArray_(HistoryStrip::slot_count)
+      socket_(visit, hello_dialect, phase_), timer_(visit.clock), result_(phase_),
+      hstArray_(HistoryStrip::slot_count)
 {
     // As the lobby showed it, until the first refresh.
     view_.player_credit_txt.set_text(net::two_decimals(sfs_global_.player_credit));
@@ -64,10 +64,9 @@ void LiveRouletteGame::join_round(const net::Json& message)
     if (remTime_ > 0) {
         phase_.counting_down(false);
         start_countdown();
-        if (join->result) {
-            winNo_ = join->result;
-            rolled_ = false;
-        }
+        // The round's own result outweighs one that a join brought, which may be an earlier round's.
+        if (join->result && !(result_ && result_->roll))
+            result_.hold({*join->result, std::nullopt});
     } else {
         round_view_.show_message(Message::wait_for_round);
     }
@@ -96,23 +95,28 @@ void LiveRouletteGame::start_round(const net::Json& message)
 
 void LiveRouletteGame::store_result(const net::Json& message)
 {
-    // A round has one result: a copy of the one held or spun would be listed again. A result that a
-    // join brought, which may be a copy of an earlier round's, gives way to this one.
+    // A result of a round that has been spun is a copy, and would be listed again.
     const auto roll = Roll::read(message);
-    if (!roll || (winNo_ && rolled_) || settled_round_ == phase_.round())
+    if (!roll || settled_round_ == phase_.round())
         return;
     // Once the countdown has ended, the round has been refunded: its result is listed, and held for no
     // later round.
     const RoundPhase::Phase phase = phase_.phase();
-    if (phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result)
+    if (phase == RoundPhase::Phase::in_play || phase == RoundPhase::Phase::result) {
         settled_round_ = phase_.round();
-    else {
-        winNo_ = roll->result;
-        rolled_ = true;
+        list_round(*roll);
+        return;
     }
-    if (roll->total_bet > 0)
+    // The last result before the countdown's end is the one spun, and listed when it is: an earlier one
+    // may be a copy of another round's.
+    result_.hold({roll->result, *roll});
+}
+
+void LiveRouletteGame::list_round(const Roll& roll)
+{
+    if (roll.total_bet > 0)
         sfs_global_.game_summary.push_back(
-            {.id = round_id("RT6"), .bet = roll->total_bet, .won = roll->win_amount});
+            {.id = round_id("RT6"), .bet = roll.total_bet, .won = roll.win_amount});
 }
 
 void LiveRouletteGame::replace_history(const net::Json& message)
@@ -167,7 +171,7 @@ void LiveRouletteGame::sendValues()
 {
     clear_win_line();
     phase_.close_bets();
-    winNo_.reset();
+    result_.forget();
     // Until the wheel has shown the round of the last record, the board holds stakes that the server
     // has played. A round that began meanwhile has none of its own.
     const bool board_played = record_round_.has_value();
@@ -201,14 +205,17 @@ void LiveRouletteGame::timerComplete_fn()
         table_.removeBetting_fn();
     timer_.stop();
     round_view_.hide_time();
-    if (!winNo_) {
+    // A result is spun once. A countdown that a late join started may end after this spin, and
+    // must not show the same number a second time.
+    const std::optional<Held> held = result_.take();
+    if (!held) {
         refund_round();
         return;
     }
-    // A result is spun once. A countdown that a late join started may end after this spin, and
-    // must not show the same number a second time.
-    const int result = *std::exchange(winNo_, std::nullopt);
+    const int result = held->winNo;
     settled_round_ = phase_.round();
+    if (held->roll)
+        list_round(*held->roll);
     table_.assignRebetValues_fn();
     wheel_.rotateBall_fn(result,
                          [this, result, round = phase_.round()] { show_final_result(result, round); });

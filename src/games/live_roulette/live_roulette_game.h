@@ -1,8 +1,10 @@
 #pragma once
 
 #include "games/live_roulette/roulette_screen.h"
+#include "games/live_roulette/round_messages.h"
 #include "games/live_roulette/view/round_view.h"
 #include "games/socket_round/live_round_socket.h"
+#include "games/socket_round/round_result.h"
 
 namespace quelmarin::games::live_roulette {
 
@@ -30,6 +32,7 @@ private:
     void timerComplete_fn();
     void show_final_result(int result, int round);
     void refund_round();
+    void list_round(const Roll& roll);
 
     // The balance
     void getServerValues_fn();
@@ -49,9 +52,13 @@ private:
     stage::Timer timer_;
     int timeFix_ = 0; ///< Seconds of the round that were gone when the countdown started.
     int remTime_ = 0;
-    std::optional<int> winNo_;
-    /// `winNo_` came in a result of its own, not with a join.
-    bool rolled_ = false;
+    /// The number to spin, and the server's figures for the round when it came in a result of its own
+    /// rather than with a join.
+    struct Held {
+        int winNo;
+        std::optional<Roll> roll;
+    };
+    RoundResult<Held> result_;
     net::History hstArray_;
     /// The round whose record has gone out, until its result or refund. Only its stakes can win, and
     /// they must neither change nor go out again.

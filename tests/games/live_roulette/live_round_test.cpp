@@ -389,5 +389,58 @@ TEST(LiveRound, ALateCopyOfTheJoinNeitherSendsNorRefundsNorSpinsAgain)
     }
 }
 
+TEST(LiveRound, TheLastResultBeforeTheCountdownsEndIsSpunAndListedOnce)
+{
+    for (const char* code : {"G-15", "G-16"}) {
+        SCOPED_TRACE(code);
+        LiveRig rig(code);
+        rig.open_betting();
+        rig.click("pt0");
+        rig.record();
+        // A copy of an earlier round's result, then the round's own.
+        rig.say("roll_no", {{"numb", 3}, {"total_bet", 4}, {"win_amount", 0}});
+        rig.say("roll_no", {{"numb", 0}, {"total_bet", 2}, {"win_amount", 70}});
+        rig.say("roll_no", {{"numb", 0}, {"total_bet", 2}, {"win_amount", 70}});
+        rig.wait_for_request("port_init", 20s);
+        EXPECT_EQ(rig.text("winval_timer_txt"), "0");
+        EXPECT_EQ(rig.text("Total_won_txt"), "You Won 70.00");
+        EXPECT_EQ(rig.text("G_12"), "0");
+        const session::GameSummary& summary = rig.client().record().game_summary;
+        ASSERT_EQ(summary.size(), 1u);
+        EXPECT_EQ(summary[0].bet, 2);
+        EXPECT_EQ(summary[0].won, 70);
+        rig.say("roll_no", {{"numb", 0}, {"total_bet", 2}, {"win_amount", 70}});
+        EXPECT_EQ(rig.client().record().game_summary.size(), 1u);
+    }
+}
+
+TEST(LiveRound, TotalBetReadsWhatTheResultLeftOnTheBoard)
+{
+    for (const auto& [code, length] : {std::pair{"G-15", 60}, std::pair{"G-16", 40}}) {
+        SCOPED_TRACE(code);
+        LiveRig rig(code);
+        rig.accept();
+        rig.reply("port_init", balance_of(1000));
+        rig.join(length - 5);
+        rig.roll(6);
+        rig.wait(5s);
+        // The next round opens while the wheel still turns, and the player bets in it.
+        rig.say("start_timer");
+        ASSERT_TRUE(rig.betting_open());
+        rig.click("coin12");
+        rig.click("pt5");
+        rig.click("pt7");
+        ASSERT_EQ(rig.text("totalBets_text"), "20");
+        rig.wait_for_request("port_init");
+        EXPECT_EQ(stake_on(rig, "pt5"), "");
+        EXPECT_EQ(rig.text("totalBets_text").toDouble(), 0);
+        rig.reply("port_init", balance_of(1000));
+        EXPECT_EQ(rig.credit(), 1000);
+        EXPECT_EQ(rig.text("totalBets_text").toDouble(), 0);
+        rig.click("pt5");
+        EXPECT_EQ(rig.text("totalBets_text"), "10");
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::live_roulette

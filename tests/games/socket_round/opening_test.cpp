@@ -305,5 +305,34 @@ TEST(SocketRound, ADoubledResultIsTakenOnce)
     }
 }
 
+TEST(SocketRound, AResultThatCameBeforeBettingOpenedEndsItsRound)
+{
+    // The balance is slow: the round's result comes while it is still out, and betting opens after it.
+    // The games whose result may come before their close of bets hold it to the countdown's end.
+    for (const Game& game : {double_chance(), horse_race(), andar_bahar()}) {
+        SCOPED_TRACE(game.code);
+        Rig rig;
+        rig.enter_game(game.code, {{"balance", 1000}, {"play_count", 7}});
+        rig.accept();
+        rig.wait_until([&] { return rig.pending("port_init"); });
+        rig.push(game.new_round);
+        rig.wait(6s);
+        rig.push(game.result);
+        rig.wait(4s);
+        answer_balance(rig);
+        ASSERT_TRUE(game.betting(rig));
+        game.stake(rig, 0);
+
+        rig.wait_for_request("port_init", 2min);
+        for (const char* overlay : {"hrse_network_error", "ab_network_error", "dbl_network_error"})
+            EXPECT_FALSE(rig.has(overlay) && rig.visible(overlay)) << overlay;
+        // And the next round opens.
+        answer_balance(rig);
+        rig.wait(5s);
+        rig.push(game.new_round);
+        EXPECT_TRUE(game.betting(rig));
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games

@@ -35,7 +35,7 @@ AndarBaharGame::AndarBaharGame(session::Visit& visit)
               .clearing = RoundPhase::Clearing::at_opening,
               .plays_on_without_balance = true},
              betting_.stakes()),
-      count_up_(visit.clock)
+      result_(round_.phase()), count_up_(visit.clock)
 {
     sfs_global_.win_amount = 0;
     view_.status_txt.set_text(waiting_text);
@@ -112,8 +112,9 @@ void AndarBaharGame::take_result(const action_dialect::DealResult& result)
         round_.give_up();
         return;
     }
-    result_ = result;
-    result_->distributing_cards = std::move(dealt);
+    action_dialect::DealResult held = result;
+    held.distributing_cards = std::move(dealt);
+    result_.hold(std::move(held));
     deal_if_due();
 }
 
@@ -134,7 +135,6 @@ void AndarBaharGame::take_balance()
 void AndarBaharGame::open_betting()
 {
     deal_.cancel();
-    result_.reset();
     time_completed_ = false;
     view_.hide_outcome();
     view_.notices.initial_hide.hide();
@@ -198,7 +198,7 @@ void AndarBaharGame::deal_if_due()
 
 void AndarBaharGame::end_deal(Side side)
 {
-    const action_dialect::DealResult result = *std::exchange(result_, std::nullopt);
+    const action_dialect::DealResult result = *result_.take();
     if (result.win_amount > 0)
         show_win(result.win_amount);
     else

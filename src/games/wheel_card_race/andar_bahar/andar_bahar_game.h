@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/socket_round/round_result.h"
 #include "games/wheel_card_race/action_round.h"
 #include "games/wheel_card_race/andar_bahar/betting.h"
 #include "games/wheel_card_race/andar_bahar/deal.h"
@@ -50,8 +51,8 @@ private:
     bool gamestarted_ = false;
     /// The countdown has ended, and the deal has not begun.
     bool time_completed_ = false;
-    /// From its arrival to the end of its deal.
-    std::optional<action_dialect::DealResult> result_;
+    /// From its arrival to the end of its deal, also across the opening of betting.
+    RoundResult<action_dialect::DealResult> result_;
     std::vector<PastRound> history_;
 
     double minNum_ = 0;

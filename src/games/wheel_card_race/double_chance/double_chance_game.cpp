@@ -27,7 +27,7 @@ session::GameModule game_module()
 DoubleChanceGame::DoubleChanceGame(session::Visit& visit)
     : visit_(visit), sfs_global_(visit.sfs_global), view_(visit.root, sfs_global_), sounds_(visit.sounds),
       betting_(sfs_global_, view_, sounds_, remainingTime_), spin_(visit, view_.panel),
-      phase_(sfs_global_, {.least = cut_off_mark + 1}, RoundPhase::Clearing::at_opening),
+      phase_(sfs_global_, {.least = cut_off_mark + 1}, RoundPhase::Clearing::at_opening), result_(phase_),
       socket_(visit, hello_dialect, phase_), displayTimer_(visit.clock), result_wait_(visit.clock),
       winAnimationTimer_(visit.clock), timer_display_(visit.clock)
 {
@@ -123,9 +123,11 @@ void DoubleChanceGame::take_result(const net::Json& message)
     const auto result = Result::read(message);
     if (!result || spin_.under_way() || phase_.phase() == RoundPhase::Phase::result)
         return;
-    result_ = result;
     sfs_global_.win_amount = result->winamount;
     store_histories(message, sfs_global_);
+    // Once a countdown has ended, a result is its round's until the wheels spin, though the next round's
+    // countdown may have begun meanwhile.
+    result_.hold(*result, spin_due_ ? spun_round_ : phase_.round());
     if (result_wait_.running()) {
         result_wait_.stop();
         wheelRotate_fn();
@@ -170,7 +172,7 @@ void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
     spin_.put_away();
     view_.panel.hide_badges();
     view_.time.mark_open();
-    result_.reset();
+    // A result that came before betting opened is this round's, and is spun when its countdown ends.
     sfs_global_.win_amount = 0;
     phase_.opened();
     betting_.enableListeners_fn();
@@ -214,12 +216,13 @@ void DoubleChanceGame::displayTimerComplete_fn()
         betting_.clearAll_fn();
     }
     spun_round_ = phase_.round();
+    spin_due_ = true;
     view_.time.show_time(0);
     view_.panel.add_bet_history(betting_.stakes());
     view_.panel.reset_middle();
     view_.totals.show_panel_total_bet(sfs_global_.total_bet);
     spin_.slide_in([this] { wheelRotate_fn(); });
-    if (!result_)
+    if (!result_.of(spun_round_))
         wait_for_result();
 }
 
@@ -245,11 +248,13 @@ void DoubleChanceGame::wait_for_result()
 void DoubleChanceGame::wheelRotate_fn()
 {
     // A result that comes while the panel slides in has started the spin already.
-    if (!result_ || spin_.under_way())
+    const Result* result = result_.of(spun_round_);
+    if (!result || spin_.under_way())
         return;
-    spin_.spin_to(result_->digits,
-                  {.on_outer = [this, result = *result_] { outer_rotation_OnComplete(result); },
-                   .on_inner = [this, result = *result_] { inner_rotation_OnComplete(result); }});
+    spin_due_ = false;
+    spin_.spin_to(result->digits,
+                  {.on_outer = [this, result = *result] { outer_rotation_OnComplete(result); },
+                   .on_inner = [this, result = *result] { inner_rotation_OnComplete(result); }});
     view_.panel.begin_spin();
     view_.totals.clear_win();
     view_.totals.show_total_bet(sfs_global_.total_bet);
@@ -280,7 +285,7 @@ void DoubleChanceGame::inner_rotation_OnComplete(const Result& result)
             {net::plain(sfs_global_.game_count), sfs_global_.total_bet, result.winamount});
     if (stakes_played)
         sfs_global_.total_bet = 0;
-    result_.reset();
+    result_.forget();
     phase_.result_shown(spun_round_);
 
     view_.panel.show_result(result.digits, result.bonus);

@@ -2,6 +2,7 @@
 
 #include "games/failure.h"
 #include "games/socket_round/live_round_socket.h"
+#include "games/socket_round/round_result.h"
 #include "games/wheel_card_race/double_chance/betting.h"
 #include "games/wheel_card_race/double_chance/messages.h"
 #include "games/wheel_card_race/double_chance/wheel_spin.h"
@@ -50,10 +51,10 @@ private:
     /// As last counted, so 1 once a countdown has ended.
     int remainingTime_ = 0;
     std::optional<Digits> last_digits_;
-    /// From its arrival until it is shown.
-    std::optional<Result> result_;
     /// Whose countdown ended last.
     int spun_round_ = 0;
+    /// From the countdown's end until its wheels spin to a result.
+    bool spin_due_ = false;
     bool stopped_ = false;
 
     TableView view_;
@@ -61,6 +62,8 @@ private:
     Betting betting_;
     WheelSpin spin_;
     RoundPhase phase_;
+    /// From its arrival until it is shown.
+    RoundResult<Result> result_;
     LiveRoundSocket socket_;
     stage::Timer displayTimer_;
     stage::Timer result_wait_;

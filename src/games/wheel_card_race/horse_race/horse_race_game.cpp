@@ -30,7 +30,7 @@ HorseRaceGame::HorseRaceGame(session::Visit& visit)
               .network_error = view_.network_error,
               .game_unavailable = view_.game_unavailable},
              table_.stakes()),
-      restart_(visit.clock)
+      result_(round_.phase()), restart_(visit.clock)
 {
     session::display_common_hud_txts(sfs_global_, view_.player_name_txt, view_.player_credit_txt);
     sfs_global_.game_started = false;
@@ -63,7 +63,7 @@ ActionRound::Handlers HorseRaceGame::round_handlers()
 
 void HorseRaceGame::join_round(const action_dialect::Join& join)
 {
-    result_.reset();
+    result_.forget();
     race_.init_horse_items();
     if (join.time > 0)
         gamestarted_ = true;
@@ -89,7 +89,7 @@ void HorseRaceGame::start_round(const action_dialect::Histories& histories)
 void HorseRaceGame::take_result(const action_dialect::RaceResult& result)
 {
     if (gamestarted_)
-        result_ = result;
+        result_.hold(result);
 }
 
 void HorseRaceGame::enableEvents_fn()
@@ -171,7 +171,7 @@ void HorseRaceGame::forget_race()
 {
     restart_.stop();
     gamestarted_ = false;
-    result_.reset();
+    result_.forget();
     selected_horses_ = {};
     sfs_global_.win_amount = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/socket_round/round_result.h"
 #include "games/wheel_card_race/action_round.h"
 #include "games/wheel_card_race/horse_race/betting_table.h"
 #include "games/wheel_card_race/horse_race/race.h"
@@ -43,7 +44,8 @@ private:
 
     /// This client is in the running round, and takes its result.
     bool gamestarted_ = false;
-    std::optional<action_dialect::RaceResult> result_;
+    /// The newest of the round, until the race needs it.
+    RoundResult<action_dialect::RaceResult> result_;
     /// The stakes that went out for the coming race.
     PerHorse selected_horses_{};
     stage::Timer restart_;

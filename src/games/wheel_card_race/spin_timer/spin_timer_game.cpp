@@ -53,8 +53,9 @@ SpinTimerGame::SpinTimerGame(session::Visit& visit)
               .game_unavailable = view_.game_unavailable,
               .plays_on_without_balance = true},
              table_.stakes()),
-      history_val_(ten_numbers::history_length, 0), history_bon_(ten_numbers::history_length, 1),
-      spin_(visit.clock), count_up_(visit.clock), waiting_timer_(visit.clock)
+      result_(round_.phase()), history_val_(ten_numbers::history_length, 0),
+      history_bon_(ten_numbers::history_length, 1), spin_(visit.clock), count_up_(visit.clock),
+      waiting_timer_(visit.clock)
 {
     sfs_global_.game_started = false;
     view_.table.status_txt.set_text(waiting_text);
@@ -124,7 +125,7 @@ void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
     // A round has one result. A copy would be listed again and throw the running-down wheel back.
     if (!gamestarted_ || result_)
         return;
-    result_ = result;
+    result_.hold(result);
     sfs_global_.win_amount = result.win_amount;
     view_.wheel.set_angle(ten_numbers::rest_angle(result.win_no) + run_down_lead);
     visit_.sounds.stop_all();
@@ -170,7 +171,7 @@ void SpinTimerGame::disableAllEvents_fn()
     pop_up(view_.no_more_bets_pop);
     visit_.sounds.play(s2w_noMre_bets_snd);
 
-    result_.reset();
+    result_.forget();
     sfs_global_.win_amount = 0;
 }
 
@@ -265,7 +266,7 @@ void SpinTimerGame::end_spin()
     spin_.detach();
     waiting_timer_.stop();
     view_.wheel.hide_inner_wheel();
-    result_.reset();
+    result_.forget();
     gamestarted_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/socket_round/round_result.h"
 #include "games/wheel_card_race/action_round.h"
 #include "games/wheel_card_race/spin_table/spin_table.h"
 #include "games/wheel_card_race/spin_timer/spin_timer_view.h"
@@ -51,8 +52,8 @@ private:
 
     /// This client is in the running round, and takes its result.
     bool gamestarted_ = false;
-    /// From its arrival until the wheel stops on it.
-    std::optional<action_dialect::SpinResult> result_;
+    /// From its arrival until the wheel stops on it, unless the cut-off comes after it.
+    RoundResult<action_dialect::SpinResult> result_;
     action_dialect::Results history_val_;
     action_dialect::Results history_bon_;
 

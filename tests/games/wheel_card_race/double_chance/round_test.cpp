@@ -199,6 +199,24 @@ TEST(DoubleChanceRound, ARoundSpinsToItsOwnResultAndListsItOnce)
     EXPECT_FALSE(rig.visible("dbl_network_error"));
 }
 
+TEST(DoubleChanceRound, AResultOfARoundThatTheNextOneOvertookIsNotSpunInIt)
+{
+    Table rig;
+    rig.join(30);
+    rig.record();
+    rig.wait_for("05");
+    rig.push(angle_no(61));
+    // The server begins the next round before this one's countdown has ended.
+    rig.wait(3s);
+    rig.push(start_timer);
+    rig.wait_for("00");
+    rig.wait(3s);
+    rig.push(angle_no(12));
+    rig.wait_for_request("port_init", 20s);
+    EXPECT_EQ(rig.text("win_no_mc.txt"), "12");
+    EXPECT_FALSE(rig.visible("dbl_network_error"));
+}
+
 TEST(DoubleChanceRound, AfterALateJoinThePlayersOwnSpinIsNotCutShort)
 {
     Table rig;
