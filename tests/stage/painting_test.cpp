@@ -729,9 +729,10 @@ TEST(Text, AValueSentToBeShownIsNeverCutShort)
                   {.size = 16, .wrap = true, .whole = true},
                   3},
              Case{"a long id", "T-2026061510010012345678", {20, 20, 90, 20}, {.size = 16, .whole = true}, 1},
-             Case{"an id broken only at its spaces",
+             // Not broken inside while one line reads at the least size.
+             Case{"an id that reads on one line",
                   "RZ-ABCD-EFGH-IJKL",
-                  {20, 20, 80, 40},
+                  {20, 20, 150, 40},
                   {.size = 16, .wrap = true, .whole = true},
                   1},
          }) {
@@ -742,6 +743,39 @@ TEST(Text, AValueSentToBeShownIsNeverCutShort)
             value.box.adjusted(-1, -1, 1, 1).contains(ink_of(value.text, value.box, value.style).bounds))
             << value.what;
     }
+}
+
+TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
+{
+    const QString iso = "2026-06-15T10:01:00+05:30";
+    struct Case {
+        const char* what;
+        QString text;
+        QRectF box;
+        QString shown; ///< Lines between bars.
+    };
+    for (const Case& value : {
+             Case{"a time between its date and its time", iso, {20, 20, 124, 40}, "2026-06-15T|10:01:00+05:30"},
+             Case{"and before its offset", iso, {20, 20, 110, 60}, "2026-06-15T|10:01:00|+05:30"},
+             Case{"at spaces first", "Draw 2026-06-15T10:01:00", {20, 20, 124, 40}, "Draw|2026-06-15T10:01:00"},
+             Case{"an id into even lines",
+                  "RZ-20260615-100100-12345678",
+                  {20, 20, 124, 40},
+                  "RZ-20260615-|100100-12345678"},
+             Case{"an id at its dashes", "RZ-ABCD-EFGH-IJKL", {20, 20, 80, 40}, "RZ-ABCD-|EFGH-IJKL"},
+         }) {
+        const TextStyle style{.size = 17, .face = Face::bold, .whole = true};
+        EXPECT_EQ(fitted_lines(value.box, value.text, style).join('|'), value.shown) << value.what;
+        const Ink ink = ink_of(value.text, value.box, style);
+        EXPECT_GE(ink.first_line, least_text_size * 0.7) << value.what;
+        EXPECT_TRUE(value.box.adjusted(-1, -1, 1, 1).contains(ink.bounds)) << value.what;
+    }
+
+    // Figures with no separator stay on one line, as small as they must.
+    const QRectF narrow(20, 20, 80, 40);
+    const TextStyle style{.size = 17, .whole = true};
+    EXPECT_EQ(fitted_lines(narrow, "123456789012345", style), QStringList{"123456789012345"});
+    EXPECT_TRUE(narrow.adjusted(-1, -1, 1, 1).contains(ink_of("123456789012345", narrow, style).bounds));
 }
 
 TEST(Text, WordsAreCutShortAtTheirEndsAndNeverInsideAFigure)
