@@ -600,52 +600,8 @@ TEST_F(Painting, FiguresAreEquallyWide)
         EXPECT_NEAR(text_width("1111", {.face = face}), text_width("8080", {.face = face}), 0.01);
 }
 
-/// Where `text` leaves ink when it is fitted to `box`, in stage points, and the height of its first
-/// line of ink: of capitals, if it starts with them.
-struct Ink {
-    QRectF bounds;
-    double first_line = 0;
-    double amount = 0; ///< Of all pixels together.
-};
-
-Ink ink_of(const QString& text, const QRectF& box, const TextStyle& style)
-{
-    constexpr int zoom = 4;
-    QImage image(QSize(800, 200) * zoom, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(zoom, zoom);
-    draw_text(painter, box, text, style);
-    painter.end();
-
-    std::vector<int> rows;
-    int left = image.width();
-    int right = -1;
-    double amount = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        bool inked = false;
-        for (int x = 0; x < image.width(); ++x)
-            if (amount += qGray(line[x]); qGray(line[x]) > 100) {
-                inked = true;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        if (inked)
-            rows.push_back(y);
-    }
-    if (rows.empty())
-        return {};
-    int first_end = rows.front();
-    while (std::ranges::find(rows, first_end + 1) != rows.end())
-        ++first_end;
-    const auto points = [](int pixels) { return double(pixels) / zoom; };
-    return {.bounds = QRectF(points(left), points(rows.front()), points(right + 1 - left),
-                             points(rows.back() + 1 - rows.front())),
-            .first_line = points(first_end + 1 - rows.front()),
-            .amount = amount};
-}
+using support::ink_of;
+using support::Ink;
 
 TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
 {
