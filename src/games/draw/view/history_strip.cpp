@@ -98,18 +98,18 @@ void HistoryStrip::add_column(stage::Node& root)
         const QRectF box(16, 104 + 55 * i, 154, 50);
         stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), box);
         auto& number =
-            ui::add_text(slot, {}, {57, 1, 34, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
-        stage::Node& token = slot.decorate({}, {27, 25});
+            ui::add_text(slot, {}, {43, 3, 30, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
+        stage::Node& token = slot.decorate({}, {22, 25});
         slot.set_pose([this, &token, &number](int frame) {
-            token.set_art(token_art(skin_, frame - 1, 21));
+            token.set_art(token_art(skin_, frame - 1, 17));
             number.set_text(QString::number(frame));
         });
-        // Reaching up beside the number, so that a long draw time can take two lines.
+        // The multiplier under the number, so that the draw time has the slot's height for its lines,
+        // clear of the slot's edge.
         slots_.push_back(
-            {&slot,
-             &ui::add_text(slot, "timeTxt", {57, 23, 92, 24}, time_style(Qt::AlignTop | Qt::AlignLeft)),
-             &ui::add_text(slot, "bonusTxt", {94, 1, 50, 22},
-                           ui::value_style(18, ui::palette::gold, ui::align_right))});
+            {&slot, &ui::add_text(slot, "timeTxt", {73, 3, 78, 44}, time_style(Qt::AlignVCenter | Qt::AlignLeft)),
+             &ui::add_text(slot, "bonusTxt", {43, 25, 30, 22},
+                           ui::value_style(16, ui::palette::gold, ui::align_left))});
     }
 }
 
