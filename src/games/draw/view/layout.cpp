@@ -32,8 +32,8 @@ Layout medallions_around_clockwork()
                   .bonus = {762, 284},
                   .win_popup = {675, 459},
                   .glow_name = "duzud_win_glow",
-                  .next_draw = {1172, 176, 184, 86},
-                  .draw_id = {1172, 270, 184, 66},
+                  .next_draw = {1172, 176, 184, 78},
+                  .draw_id = {1172, 262, 184, 66},
                   .print_toggle = {1180, 460, 170, 52},
                   .claim_toggle = {1180, 522, 170, 52},
                   .info_button = {1180, 594, 170, 52}};
