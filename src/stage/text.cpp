@@ -25,6 +25,10 @@ constexpr double smallest_shrink = 0.5;
 constexpr double smallest_size = 1;
 // How much larger a value broken inside a word must read than one that is not.
 constexpr double clearly_larger = 1.25;
+// A value without spaces is broken into lines of even width when it has no more parts than this.
+constexpr qsizetype most_evened_parts = 16;
+// Longer words are no value that a person would read in pieces, and go on one line.
+constexpr qsizetype longest_parted_word = 64;
 constexpr QChar ellipsis(0x2026);
 // A server's message can be of any length; no screen has room for more than this.
 constexpr qsizetype longest_text = 4000;
@@ -69,11 +73,18 @@ bool is_figure(const QString& text)
 
 /// Where a value without spaces may break, by how plainly it parts it: 1 between a date and a time
 /// ("15T10", a letter alone between figures) or before a sign, 2 after a dash, slash, dot or the
-/// like, 3 after a colon. 0 where it may not.
+/// like, 3 after a colon. 0 where it may not: inside a number ("1234.50", "1,000"), or where a
+/// piece would hold no letter or figure ("-" of "-12").
 int break_rank(QStringView word, qsizetype at)
 {
     const QChar before = word[at - 1];
     const QChar after = word[at];
+    const auto is_letter_or_figure = [](QChar c) { return c.isLetterOrNumber(); };
+    if (!std::ranges::any_of(word.first(at), is_letter_or_figure) ||
+        !std::ranges::any_of(word.sliced(at), is_letter_or_figure))
+        return 0;
+    if (QStringView(u".,").contains(before) && at >= 2 && word[at - 2].isDigit() && after.isDigit())
+        return 0;
     if ((before.isLetter() && at >= 2 && word[at - 2].isDigit() && after.isDigit()) ||
         QStringView(u",;|").contains(before) || (after == '+' && !before.isPunct()))
         return 1;
@@ -84,12 +95,24 @@ int break_rank(QStringView word, qsizetype at)
     return before == ':' ? 3 : 0;
 }
 
+/// Parts put on lines as they come, as many to a line as fit.
+QStringList filled_lines(const QStringList& parts, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines{QString()};
+    for (const QString& part : parts) {
+        if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + part) > width)
+            lines << QString();
+        lines.back() += part;
+    }
+    return lines;
+}
+
 /// `word` in as few pieces as fit `width`, broken where it is most plainly parted and, among the
 /// ways of doing that, with the widest piece as narrow as can be. A piece that fits nowhere is left
 /// as it is.
 QStringList broken_word(const QString& word, const QFontMetricsF& metrics, double width, int rank = 1)
 {
-    if (rank > 3 || metrics.horizontalAdvance(word) <= width)
+    if (rank > 3 || word.size() > longest_parted_word || metrics.horizontalAdvance(word) <= width)
         return {word};
     QStringList parts;
     qsizetype start = 0;
@@ -102,15 +125,28 @@ QStringList broken_word(const QString& word, const QFontMetricsF& metrics, doubl
     parts << word.mid(start);
     if (parts.size() == 1)
         return broken_word(word, metrics, width, rank + 1);
+    QStringList lines;
+    // Evening out the lines takes a time that grows with the cube of the parts; what has more than a
+    // value would is filled line by line.
+    if (parts.size() > most_evened_parts) {
+        for (const QString& line : filled_lines(parts, metrics, width))
+            lines << broken_word(line, metrics, width, rank + 1);
+        return lines;
+    }
 
     // widest[k][from]: the narrowest that the widest of k pieces can be that hold parts from.. on,
     // and end[k][from] where the first of them ends.
     const auto n = parts.size();
-    const auto joined = [&](qsizetype from, qsizetype to) { return parts.mid(from, to - from).join(QString()); };
+    const auto joined = [&](qsizetype from, qsizetype to) {
+        return parts.mid(from, to - from).join(QString());
+    };
+    std::vector<double> widths;
+    for (const QString& part : parts)
+        widths.push_back(metrics.horizontalAdvance(part));
     std::vector<std::vector<double>> span(n, std::vector<double>(n + 1));
     for (qsizetype from = 0; from < n; ++from)
         for (qsizetype to = from + 1; to <= n; ++to)
-            span[from][to] = metrics.horizontalAdvance(joined(from, to));
+            span[from][to] = span[from][to - 1] + widths[to - 1];
     constexpr double none = std::numeric_limits<double>::infinity();
     std::vector<std::vector<double>> widest(n + 1, std::vector<double>(n + 1, none));
     std::vector<std::vector<qsizetype>> end(n + 1, std::vector<qsizetype>(n + 1, n));
@@ -127,7 +163,6 @@ QStringList broken_word(const QString& word, const QFontMetricsF& metrics, doubl
         if (widest[pieces][0] <= width)
             break;
     }
-    QStringList lines;
     for (qsizetype k = std::min(pieces, n), from = 0; k > 0; from = end[k--][from])
         lines << broken_word(joined(from, end[k][from]), metrics, width, rank + 1);
     return lines;

@@ -600,8 +600,8 @@ TEST_F(Painting, FiguresAreEquallyWide)
         EXPECT_NEAR(text_width("1111", {.face = face}), text_width("8080", {.face = face}), 0.01);
 }
 
-using support::ink_of;
 using support::Ink;
+using support::ink_of;
 
 TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
 {
@@ -711,9 +711,15 @@ TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
         QString shown; ///< Lines between bars.
     };
     for (const Case& value : {
-             Case{"a time between its date and its time", iso, {20, 20, 124, 40}, "2026-06-15T|10:01:00+05:30"},
+             Case{"a time between its date and its time",
+                  iso,
+                  {20, 20, 124, 40},
+                  "2026-06-15T|10:01:00+05:30"},
              Case{"and before its offset", iso, {20, 20, 110, 60}, "2026-06-15T|10:01:00|+05:30"},
-             Case{"at spaces first", "Draw 2026-06-15T10:01:00", {20, 20, 124, 40}, "Draw|2026-06-15T10:01:00"},
+             Case{"at spaces first",
+                  "Draw 2026-06-15T10:01:00",
+                  {20, 20, 124, 40},
+                  "Draw|2026-06-15T10:01:00"},
              Case{"an id into even lines",
                   "RZ-20260615-100100-12345678",
                   {20, 20, 124, 40},
@@ -727,11 +733,21 @@ TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
         EXPECT_TRUE(value.box.adjusted(-1, -1, 1, 1).contains(ink.bounds)) << value.what;
     }
 
-    // Figures with no separator stay on one line, as small as they must.
-    const QRectF narrow(20, 20, 80, 40);
+    // Figures are not broken inside a number, nor from their sign: they stay on one line, as small as
+    // they must.
+    const QRectF narrow(20, 20, 50, 40);
     const TextStyle style{.size = 17, .whole = true};
-    EXPECT_EQ(fitted_lines(narrow, "123456789012345", style), QStringList{"123456789012345"});
-    EXPECT_TRUE(narrow.adjusted(-1, -1, 1, 1).contains(ink_of("123456789012345", narrow, style).bounds));
+    for (const QString figures : {"123456789012345", "1234567.89", "-1,234.50"}) {
+        EXPECT_EQ(fitted_lines(narrow, figures, style), QStringList{figures});
+        EXPECT_TRUE(narrow.adjusted(-1, -1, 1, 1).contains(ink_of(figures, narrow, style).bounds));
+    }
+    // However many parts a value has; past a length that no value has, it goes on one line.
+    for (const int parts : {20, 1300}) {
+        const QString value = QString("AB-").repeated(parts);
+        const QStringList lines = fitted_lines(narrow, value, style);
+        EXPECT_EQ(lines.join(QString()), value) << parts;
+        EXPECT_EQ(lines.size() == 1, parts > 20) << parts;
+    }
 }
 
 TEST(Text, WordsAreCutShortAtTheirEndsAndNeverInsideAFigure)

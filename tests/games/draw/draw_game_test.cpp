@@ -214,13 +214,16 @@ TEST_P(BothGames, ShowsLongDrawTimesAndIdsAtASizeThatReadsInsideTheirReadouts)
         for (const double id : {1234567890.0, 123456789012.0, 123456789012345.0}) {
             const QString what = time + " " + QString::number(id, 'f', 0);
             Rig rig;
-            rig.enter_game(GetParam().code, with(load_reply(30), {{"next_drawtime", time}, {"play_count", id}}));
+            rig.enter_game(GetParam().code,
+                           with(load_reply(30), {{"next_drawtime", time}, {"play_count", id}}));
             EXPECT_EQ(shown(rig, next_draw).remove(' '), QString(time).remove(' ')) << what.toStdString();
-            EXPECT_GE(support::ink_of(field(rig, next_draw)).first_line, least_capitals) << what.toStdString();
+            EXPECT_GE(support::ink_of(field(rig, next_draw)).first_line, least_capitals)
+                << what.toStdString();
             expect_inside(field(rig, next_draw), what);
 
             // Longer ids stay whole and may be smaller.
-            EXPECT_EQ(lines(rig, "unique_id_txt"), QStringList{QString::number(id, 'f', 0)}) << what.toStdString();
+            EXPECT_EQ(lines(rig, "unique_id_txt"), QStringList{QString::number(id, 'f', 0)})
+                << what.toStdString();
             if (id < 1e12) {
                 EXPECT_GE(support::ink_of(field(rig, "unique_id_txt")).first_line, least_capitals)
                     << what.toStdString();
@@ -234,10 +237,11 @@ TEST_P(BothGames, ShowsLongDrawTimesOfTheLastDrawsWholeAndClearOfTheirSlotsEdges
 {
     const bool is_rizuvizu = GetParam().prefix == "rizuvizu";
     Rig rig;
-    rig.enter_game(GetParam().code,
-                   with(load_reply(30), {{"history_number", QJsonArray{1, 2, 3, 4}},
-                                         {"history_bonus", QJsonArray{1, 1, 1, 1}},
-                                         {"history_time", QJsonArray{named_time, iso_time, dated_time, "12:00"}}}));
+    rig.enter_game(
+        GetParam().code,
+        with(load_reply(30), {{"history_number", QJsonArray{1, 2, 3, 4}},
+                              {"history_bonus", QJsonArray{1, 1, 1, 1}},
+                              {"history_time", QJsonArray{named_time, iso_time, dated_time, "12:00"}}}));
     for (int i = 0; i < 4; ++i) {
         const QString slot = (is_rizuvizu ? "hist" : "duzud_his") + QString::number(i);
         const stage::TextField& time = field(rig, slot + ".timeTxt");
@@ -323,7 +327,9 @@ TEST(DrawHistory, AResultReadsOnOneLine)
     Rig rig;
     rig.enter_game("G-9", with(load_reply(30), {{"history_number", QJsonArray{9, 6, 11, 11}},
                                                 {"history_bonus", QJsonArray{4, 2, 10, 1000}}}));
-    for (const auto& [slot, result] : {std::pair{"hist0", "10 - 4x"}, {"hist1", "7 - 2x"}, {"hist2", "12 - 10x"},
+    for (const auto& [slot, result] : {std::pair{"hist0", "10 - 4x"},
+                                       {"hist1", "7 - 2x"},
+                                       {"hist2", "12 - 10x"},
                                        {"hist3", "12 - 1000x"}}) {
         const stage::TextField& text = field(rig, QString(slot) + ".resultTxt");
         EXPECT_EQ(text.shown_lines(), QStringList{result}) << slot;

@@ -90,11 +90,13 @@ TEST(InfoPanel, ShowsIdsOfTwelveFiguresAtTheSizeOfTheAmountsBesideThem)
             const stage::TextField& id = cell(row, name);
             const support::Ink ink = support::ink_of(id);
             EXPECT_EQ(id.shown_lines(), QStringList{id.text()}) << i << name.toStdString();
-            EXPECT_TRUE(id.art().bounds.adjusted(-1, -1, 1, 1).contains(ink.bounds)) << i << name.toStdString();
+            EXPECT_TRUE(id.art().bounds.adjusted(-1, -1, 1, 1).contains(ink.bounds))
+                << i << name.toStdString();
             // Longer ones may be smaller, but keep clear of the amounts.
             EXPECT_LE(ink.bounds.translated(id.position()).right() + 8, amount_ink.left()) << i;
             if (i < 2) {
-                EXPECT_GE(ink.first_line, support::ink_of(amount).first_line - 0.25) << i << name.toStdString();
+                EXPECT_GE(ink.first_line, support::ink_of(amount).first_line - 0.25)
+                    << i << name.toStdString();
             }
         }
     }

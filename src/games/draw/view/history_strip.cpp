@@ -107,7 +107,8 @@ void HistoryStrip::add_column(stage::Node& root)
         // The multiplier under the number, so that the draw time has the slot's height for its lines,
         // clear of the slot's edge.
         slots_.push_back(
-            {&slot, &ui::add_text(slot, "timeTxt", {73, 3, 78, 44}, time_style(Qt::AlignVCenter | Qt::AlignLeft)),
+            {&slot,
+             &ui::add_text(slot, "timeTxt", {73, 3, 78, 44}, time_style(Qt::AlignVCenter | Qt::AlignLeft)),
              &ui::add_text(slot, "bonusTxt", {43, 25, 30, 22},
                            ui::value_style(16, ui::palette::gold, ui::align_left))});
     }
