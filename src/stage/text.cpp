@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <vector>
 
 namespace quelmarin::stage {
 
@@ -21,6 +23,12 @@ constexpr double line_pitch = 1.35;
 constexpr double smallest_shrink = 0.5;
 // Where a value kept whole stops getting smaller in lines, and goes on one line instead.
 constexpr double smallest_size = 1;
+// How much larger a value broken inside a word must read than one that is not.
+constexpr double clearly_larger = 1.25;
+// A value without spaces is broken into lines of even width when it has no more parts than this.
+constexpr qsizetype most_evened_parts = 16;
+// Longer words are no value that a person would read in pieces, and go on one line.
+constexpr qsizetype longest_parted_word = 64;
 constexpr QChar ellipsis(0x2026);
 // A server's message can be of any length; no screen has room for more than this.
 constexpr qsizetype longest_text = 4000;
@@ -63,32 +71,133 @@ bool is_figure(const QString& text)
     return two_letters == text.end() && holds_figure(text);
 }
 
+/// Where a value without spaces may break, by how plainly it parts it: 1 between a date and a time
+/// ("15T10", a letter alone between figures) or before a sign, 2 after a dash, slash, dot or the
+/// like, 3 after a colon. 0 where it may not: inside a number ("1234.50", "1,000"), or where a
+/// piece would hold no letter or figure ("-" of "-12").
+int break_rank(QStringView word, qsizetype at)
+{
+    const QChar before = word[at - 1];
+    const QChar after = word[at];
+    const auto is_letter_or_figure = [](QChar c) { return c.isLetterOrNumber(); };
+    if (!std::ranges::any_of(word.first(at), is_letter_or_figure) ||
+        !std::ranges::any_of(word.sliced(at), is_letter_or_figure))
+        return 0;
+    if (QStringView(u".,").contains(before) && at >= 2 && word[at - 2].isDigit() && after.isDigit())
+        return 0;
+    if ((before.isLetter() && at >= 2 && word[at - 2].isDigit() && after.isDigit()) ||
+        QStringView(u",;|").contains(before) || (after == '+' && !before.isPunct()))
+        return 1;
+    if (after.isPunct() || after.isSymbol())
+        return 0;
+    if (QStringView(u"-/_.\\").contains(before))
+        return 2;
+    return before == ':' ? 3 : 0;
+}
+
+/// Parts put on lines as they come, as many to a line as fit.
+QStringList filled_lines(const QStringList& parts, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines{QString()};
+    for (const QString& part : parts) {
+        if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + part) > width)
+            lines << QString();
+        lines.back() += part;
+    }
+    return lines;
+}
+
+/// `word` in as few pieces as fit `width`, broken where it is most plainly parted and, among the
+/// ways of doing that, with the widest piece as narrow as can be. A piece that fits nowhere is left
+/// as it is.
+QStringList broken_word(const QString& word, const QFontMetricsF& metrics, double width, int rank = 1)
+{
+    if (rank > 3 || word.size() > longest_parted_word || metrics.horizontalAdvance(word) <= width)
+        return {word};
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype at = 1; at < word.size(); ++at) {
+        if (break_rank(word, at) == rank) {
+            parts << word.mid(start, at - start);
+            start = at;
+        }
+    }
+    parts << word.mid(start);
+    if (parts.size() == 1)
+        return broken_word(word, metrics, width, rank + 1);
+    QStringList lines;
+    // Evening out the lines takes a time that grows with the cube of the parts; what has more than a
+    // value would is filled line by line.
+    if (parts.size() > most_evened_parts) {
+        for (const QString& line : filled_lines(parts, metrics, width))
+            lines << broken_word(line, metrics, width, rank + 1);
+        return lines;
+    }
+
+    // widest[k][from]: the narrowest that the widest of k pieces can be that hold parts from.. on,
+    // and end[k][from] where the first of them ends.
+    const auto n = parts.size();
+    const auto joined = [&](qsizetype from, qsizetype to) {
+        return parts.mid(from, to - from).join(QString());
+    };
+    std::vector<double> widths;
+    for (const QString& part : parts)
+        widths.push_back(metrics.horizontalAdvance(part));
+    std::vector<std::vector<double>> span(n, std::vector<double>(n + 1));
+    for (qsizetype from = 0; from < n; ++from)
+        for (qsizetype to = from + 1; to <= n; ++to)
+            span[from][to] = span[from][to - 1] + widths[to - 1];
+    constexpr double none = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> widest(n + 1, std::vector<double>(n + 1, none));
+    std::vector<std::vector<qsizetype>> end(n + 1, std::vector<qsizetype>(n + 1, n));
+    widest[0][n] = 0;
+    qsizetype pieces = 1;
+    for (; pieces <= n; ++pieces) {
+        for (qsizetype from = n - 1; from >= 0; --from)
+            for (qsizetype to = from + 1; to <= n; ++to)
+                if (const double wide = std::max(span[from][to], widest[pieces - 1][to]);
+                    wide < widest[pieces][from]) {
+                    widest[pieces][from] = wide;
+                    end[pieces][from] = to;
+                }
+        if (widest[pieces][0] <= width)
+            break;
+    }
+    for (qsizetype k = std::min(pieces, n), from = 0; k > 0; from = end[k--][from])
+        lines << broken_word(joined(from, end[k][from]), metrics, width, rank + 1);
+    return lines;
+}
+
 /// Broken only at its spaces: a value broken anywhere else would read as two. A word too wide for
-/// a line has the line to itself.
-QStringList spaced_lines(const QString& paragraph, const QFontMetricsF& metrics, double width)
+/// a line has the line to itself, or with `at_separators`, is broken as a person would break it.
+QStringList spaced_lines(const QString& paragraph, const QFontMetricsF& metrics, double width,
+                         bool at_separators)
 {
     QStringList lines;
     QString line;
     for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
+        if (metrics.horizontalAdvance(longer) <= width) {
             line = longer;
+            continue;
         }
+        if (!line.isEmpty())
+            lines << line;
+        QStringList pieces = at_separators ? broken_word(word, metrics, width) : QStringList{word};
+        line = pieces.takeLast();
+        lines << pieces;
     }
     return lines << line;
 }
 
-QStringList lines_of(const QString& text, const TextStyle& style, double width)
+QStringList lines_of(const QString& text, const TextStyle& style, double width, bool at_separators = false)
 {
     QStringList paragraphs = text.left(longest_text).split('\n');
     if (style.whole) {
         const QFontMetricsF metrics(font_of(style));
         QStringList lines;
         for (const QString& paragraph : paragraphs)
-            lines << spaced_lines(paragraph, metrics, width / scale_of(style));
+            lines << spaced_lines(paragraph, metrics, width / scale_of(style), at_separators);
         return lines;
     }
     if (!style.wrap)
@@ -167,23 +276,38 @@ double read_size(const Fitted& fitted, const QRectF& box)
     return size;
 }
 
-/// What is kept whole is broken at its spaces, and gets smaller until its lines fit the box, past the
-/// least size if it must; or it goes on one line, if that reads larger.
-Fitted fit_whole(const QRectF& box, const QString& text, const TextStyle& style)
+/// Broken at its spaces (and with `at_separators`, inside its words), smaller until its lines fit the
+/// box, past the least size if it must.
+Fitted fit_lines(const QRectF& box, const QString& text, const TextStyle& style, bool at_separators)
 {
     const double least = least_size(style);
-    Fitted broken{style, lines_of(text, style, box.width())};
-    const Fitted one{style, {broken.lines.join(' ')}};
+    Fitted broken{style, lines_of(text, style, box.width(), at_separators)};
     while (broken.lines.size() > 1 && broken.height() > box.height() + 1 &&
            broken.style.size > smallest_size) {
         // Down to the least size in the steps of other text, and on below it in finer ones, so that it
         // gets only as small as it must.
         broken.style.size =
             broken.style.size > least ? std::max(least, broken.style.size * 0.9) : broken.style.size * 0.97;
-        broken.lines = lines_of(text, broken.style, box.width());
+        broken.lines = lines_of(text, broken.style, box.width(), at_separators);
     }
-    const bool fits = broken.height() <= box.height() + 1;
-    return fits && read_size(broken, box) >= read_size(one, box) ? broken : one;
+    return broken;
+}
+
+/// What is kept whole is broken at its spaces, or goes on one line, whichever reads larger. Only where
+/// that would read below the least size is a word broken inside, after a separator, and only if it then
+/// reads clearly larger: a value in pieces is harder to take in than one.
+Fitted fit_whole(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    const auto fits = [&](const Fitted& fitted) { return fitted.height() <= box.height() + 1; };
+    const Fitted broken = fit_lines(box, text, style, false);
+    const Fitted one{style, {broken.lines.join(' ')}};
+    Fitted best = fits(broken) && read_size(broken, box) >= read_size(one, box) ? broken : one;
+    if (read_size(best, box) >= least_size(style))
+        return best;
+    if (const Fitted parted = fit_lines(box, text, style, true);
+        fits(parted) && read_size(parted, box) >= read_size(best, box) * clearly_larger)
+        best = parted;
+    return best;
 }
 
 /// Lines that overflow the box get smaller, in steps, down to the least size, and what is left over

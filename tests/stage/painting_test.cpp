@@ -600,52 +600,8 @@ TEST_F(Painting, FiguresAreEquallyWide)
         EXPECT_NEAR(text_width("1111", {.face = face}), text_width("8080", {.face = face}), 0.01);
 }
 
-/// Where `text` leaves ink when it is fitted to `box`, in stage points, and the height of its first
-/// line of ink: of capitals, if it starts with them.
-struct Ink {
-    QRectF bounds;
-    double first_line = 0;
-    double amount = 0; ///< Of all pixels together.
-};
-
-Ink ink_of(const QString& text, const QRectF& box, const TextStyle& style)
-{
-    constexpr int zoom = 4;
-    QImage image(QSize(800, 200) * zoom, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(zoom, zoom);
-    draw_text(painter, box, text, style);
-    painter.end();
-
-    std::vector<int> rows;
-    int left = image.width();
-    int right = -1;
-    double amount = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        bool inked = false;
-        for (int x = 0; x < image.width(); ++x)
-            if (amount += qGray(line[x]); qGray(line[x]) > 100) {
-                inked = true;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        if (inked)
-            rows.push_back(y);
-    }
-    if (rows.empty())
-        return {};
-    int first_end = rows.front();
-    while (std::ranges::find(rows, first_end + 1) != rows.end())
-        ++first_end;
-    const auto points = [](int pixels) { return double(pixels) / zoom; };
-    return {.bounds = QRectF(points(left), points(rows.front()), points(right + 1 - left),
-                             points(rows.back() + 1 - rows.front())),
-            .first_line = points(first_end + 1 - rows.front()),
-            .amount = amount};
-}
+using support::Ink;
+using support::ink_of;
 
 TEST(Text, WordsThatMustFitStayReadableAndWhatIsLeftOverStaysInsideTheBox)
 {
@@ -729,9 +685,10 @@ TEST(Text, AValueSentToBeShownIsNeverCutShort)
                   {.size = 16, .wrap = true, .whole = true},
                   3},
              Case{"a long id", "T-2026061510010012345678", {20, 20, 90, 20}, {.size = 16, .whole = true}, 1},
-             Case{"an id broken only at its spaces",
+             // Not broken inside while one line reads at the least size.
+             Case{"an id that reads on one line",
                   "RZ-ABCD-EFGH-IJKL",
-                  {20, 20, 80, 40},
+                  {20, 20, 150, 40},
                   {.size = 16, .wrap = true, .whole = true},
                   1},
          }) {
@@ -741,6 +698,55 @@ TEST(Text, AValueSentToBeShownIsNeverCutShort)
         EXPECT_TRUE(
             value.box.adjusted(-1, -1, 1, 1).contains(ink_of(value.text, value.box, value.style).bounds))
             << value.what;
+    }
+}
+
+TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
+{
+    const QString iso = "2026-06-15T10:01:00+05:30";
+    struct Case {
+        const char* what;
+        QString text;
+        QRectF box;
+        QString shown; ///< Lines between bars.
+    };
+    for (const Case& value : {
+             Case{"a time between its date and its time",
+                  iso,
+                  {20, 20, 124, 40},
+                  "2026-06-15T|10:01:00+05:30"},
+             Case{"and before its offset", iso, {20, 20, 110, 60}, "2026-06-15T|10:01:00|+05:30"},
+             Case{"at spaces first",
+                  "Draw 2026-06-15T10:01:00",
+                  {20, 20, 124, 40},
+                  "Draw|2026-06-15T10:01:00"},
+             Case{"an id into even lines",
+                  "RZ-20260615-100100-12345678",
+                  {20, 20, 124, 40},
+                  "RZ-20260615-|100100-12345678"},
+             Case{"an id at its dashes", "RZ-ABCD-EFGH-IJKL", {20, 20, 80, 40}, "RZ-ABCD-|EFGH-IJKL"},
+         }) {
+        const TextStyle style{.size = 17, .face = Face::bold, .whole = true};
+        EXPECT_EQ(fitted_lines(value.box, value.text, style).join('|'), value.shown) << value.what;
+        const Ink ink = ink_of(value.text, value.box, style);
+        EXPECT_GE(ink.first_line, least_text_size * 0.7) << value.what;
+        EXPECT_TRUE(value.box.adjusted(-1, -1, 1, 1).contains(ink.bounds)) << value.what;
+    }
+
+    // Figures are not broken inside a number, nor from their sign: they stay on one line, as small as
+    // they must.
+    const QRectF narrow(20, 20, 50, 40);
+    const TextStyle style{.size = 17, .whole = true};
+    for (const QString figures : {"123456789012345", "1234567.89", "-1,234.50"}) {
+        EXPECT_EQ(fitted_lines(narrow, figures, style), QStringList{figures});
+        EXPECT_TRUE(narrow.adjusted(-1, -1, 1, 1).contains(ink_of(figures, narrow, style).bounds));
+    }
+    // However many parts a value has; past a length that no value has, it goes on one line.
+    for (const int parts : {20, 1300}) {
+        const QString value = QString("AB-").repeated(parts);
+        const QStringList lines = fitted_lines(narrow, value, style);
+        EXPECT_EQ(lines.join(QString()), value) << parts;
+        EXPECT_EQ(lines.size() == 1, parts > 20) << parts;
     }
 }
 

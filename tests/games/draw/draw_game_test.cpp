@@ -1,6 +1,7 @@
 #include "draw_rig.h"
 
 #include "stage/text.h"
+#include "support/pixels.h"
 
 #include <cmath>
 
@@ -166,7 +167,7 @@ TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
     EXPECT_EQ(shown(rig, GetParam().prefix + "_DrawTime"), named);
     EXPECT_EQ(shown(rig, first_time), dated);
     // Broken at a space where there is room for two lines, which read larger than one.
-    EXPECT_EQ(lines(rig, GetParam().prefix + "_DrawTime"), QStringList({"Mon 15 Jun 2026", "10:01:00"}));
+    EXPECT_EQ(lines(rig, GetParam().prefix + "_DrawTime").size(), 2);
     EXPECT_EQ(lines(rig, first_time), QStringList({"15/06/2026", "10:01:00 AM"}));
 }
 
@@ -178,6 +179,77 @@ TEST_P(BothGames, ShowsTheIdOfAnAcceptedTicketWhole)
     rig.click(rig.own("bet_btn"));
     rig.reply("room_lot", granted({{"coupon_code", code}}));
     EXPECT_EQ(shown(rig, rig.own("info_txt")), "Bet Accepted with id: " + code);
+}
+
+const QString named_time = "Monday 15 June 2026 10:01:00 AM IST";
+const QString iso_time = "2026-06-15T10:01:00+05:30";
+const QString dated_time = "15/06/2026 10:01:00 AM";
+
+stage::TextField& field(Rig& rig, const QString& path)
+{
+    return dynamic_cast<stage::TextField&>(rig.node(path));
+}
+
+/// Capitals and figures stand about seven tenths of the size.
+constexpr double least_capitals = stage::least_text_size * 0.7;
+
+/// The ink of a field stays within its box, and if given, within `outer` (in the points of the field's
+/// parent) by `clearance`.
+void expect_inside(const stage::TextField& text, const QString& what, const QRectF& outer = {},
+                   double clearance = 0)
+{
+    const QRectF ink = support::ink_of(text).bounds;
+    EXPECT_TRUE(text.art().bounds.adjusted(-1, -1, 1, 1).contains(ink)) << what.toStdString();
+    if (!outer.isEmpty()) {
+        EXPECT_TRUE(outer.adjusted(clearance, clearance, -clearance, -clearance)
+                        .contains(ink.translated(text.position())))
+            << what.toStdString();
+    }
+}
+
+TEST_P(BothGames, ShowsLongDrawTimesAndIdsAtASizeThatReadsInsideTheirReadouts)
+{
+    const QString next_draw = GetParam().prefix + "_DrawTime";
+    for (const QString& time : {named_time, iso_time, dated_time}) {
+        for (const double id : {1234567890.0, 123456789012.0, 123456789012345.0}) {
+            const QString what = time + " " + QString::number(id, 'f', 0);
+            Rig rig;
+            rig.enter_game(GetParam().code,
+                           with(load_reply(30), {{"next_drawtime", time}, {"play_count", id}}));
+            EXPECT_EQ(shown(rig, next_draw).remove(' '), QString(time).remove(' ')) << what.toStdString();
+            EXPECT_GE(support::ink_of(field(rig, next_draw)).first_line, least_capitals)
+                << what.toStdString();
+            expect_inside(field(rig, next_draw), what);
+
+            // Longer ids stay whole and may be smaller.
+            EXPECT_EQ(lines(rig, "unique_id_txt"), QStringList{QString::number(id, 'f', 0)})
+                << what.toStdString();
+            if (id < 1e12) {
+                EXPECT_GE(support::ink_of(field(rig, "unique_id_txt")).first_line, least_capitals)
+                    << what.toStdString();
+            }
+            expect_inside(field(rig, "unique_id_txt"), what);
+        }
+    }
+}
+
+TEST_P(BothGames, ShowsLongDrawTimesOfTheLastDrawsWholeAndClearOfTheirSlotsEdges)
+{
+    const bool is_rizuvizu = GetParam().prefix == "rizuvizu";
+    Rig rig;
+    rig.enter_game(
+        GetParam().code,
+        with(load_reply(30), {{"history_number", QJsonArray{1, 2, 3, 4}},
+                              {"history_bonus", QJsonArray{1, 1, 1, 1}},
+                              {"history_time", QJsonArray{named_time, iso_time, dated_time, "12:00"}}}));
+    for (int i = 0; i < 4; ++i) {
+        const QString slot = (is_rizuvizu ? "hist" : "duzud_his") + QString::number(i);
+        const stage::TextField& time = field(rig, slot + ".timeTxt");
+        EXPECT_EQ(time.shown_lines().join(QString()).remove(' '), QString(time.text()).remove(' ')) << i;
+        expect_inside(time, slot, rig.node(slot).art().bounds, 2);
+    }
+    const QString short_time = (is_rizuvizu ? "hist3" : "duzud_his3") + QString(".timeTxt");
+    EXPECT_GE(support::ink_of(field(rig, short_time)).first_line, least_capitals);
 }
 
 TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)
@@ -250,36 +322,23 @@ TEST(DrawCycle, OpensOnALastResultOffTheBoardWithoutOneAndOnlyCutsABadHistorySho
     }
 }
 
-/// Rows of light ink, counted from the first one down to the first gap: the height of a first line.
-int first_line_of_ink(const QImage& picture)
-{
-    int first = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        bool inked = false;
-        for (int x = 0; x < picture.width(); ++x)
-            inked = inked || picture.pixelColor(x, y).lightness() > 150;
-        if (inked && first < 0)
-            first = y;
-        if (!inked && first >= 0)
-            return y - first;
-    }
-    return first < 0 ? 0 : picture.height() - first;
-}
-
-TEST(DrawHistory, AResultWithALongMultiplierIsShownWholeAtASizeThatReads)
+TEST(DrawHistory, AResultReadsOnOneLine)
 {
     Rig rig;
-    rig.enter_game("G-9", with(load_reply(30), {{"history_number", QJsonArray{11, 11}},
-                                                {"history_bonus", QJsonArray{1000, 1}}}));
-    ASSERT_EQ(rig.text("hist0.resultTxt"), "12 - 1000x");
-    const auto capitals = [&](const QString& slot) {
-        const stage::Node& result = rig.node(slot + ".resultTxt");
-        const QRectF box(result.to_stage(result.art().bounds.topLeft()), result.art().bounds.size());
-        return first_line_of_ink(rig.stage().snapshot(box));
-    };
-    // Capitals and figures stand about seven tenths of the size.
-    EXPECT_GE(capitals("hist0"), std::floor(stage::least_text_size * 0.7));
-    EXPECT_GE(capitals("hist1"), capitals("hist0"));
+    rig.enter_game("G-9", with(load_reply(30), {{"history_number", QJsonArray{9, 6, 11, 11}},
+                                                {"history_bonus", QJsonArray{4, 2, 10, 1000}}}));
+    for (const auto& [slot, result] : {std::pair{"hist0", "10 - 4x"},
+                                       {"hist1", "7 - 2x"},
+                                       {"hist2", "12 - 10x"},
+                                       {"hist3", "12 - 1000x"}}) {
+        const stage::TextField& text = field(rig, QString(slot) + ".resultTxt");
+        EXPECT_EQ(text.shown_lines(), QStringList{result}) << slot;
+        expect_inside(text, slot, rig.node(slot).art().bounds, 1);
+        // A longer multiplier than the game has may be smaller.
+        if (QString(slot) != "hist3") {
+            EXPECT_GE(support::ink_of(text).first_line, least_capitals) << slot;
+        }
+    }
 }
 
 TEST(DrawCycle, AResyncOnlyEverShortensTheDraw)

@@ -1,6 +1,7 @@
 #include "draw_rig.h"
 
 #include "stage/text.h"
+#include "support/pixels.h"
 
 #include <QJsonDocument>
 
@@ -20,6 +21,14 @@ QString texts_of(const stage::Node& row)
 QColor colour_of(DrawRig& rig, const QString& path)
 {
     return dynamic_cast<stage::TextField&>(rig.node(path)).colour();
+}
+
+const stage::TextField& cell(const stage::Node& row, const QString& name)
+{
+    for (const auto& child : row.children())
+        if (child->name() == name)
+            return dynamic_cast<const stage::TextField&>(*child);
+    throw std::runtime_error("no cell " + name.toStdString());
 }
 
 QJsonObject results(int number, int bonus)
@@ -59,6 +68,38 @@ TEST(InfoPanel, ListsTicketsByItsDatesItsToggleAndItsTab)
     EXPECT_TRUE(texts_of(rig.row("info_gamehistory", 2)).contains("|5 - 2X|"));
     EXPECT_EQ(rig.row("info_gamehistory", 2).y(), 100);
     EXPECT_EQ(colour_of(rig, "txt_status"), QColor(0x0066ff));
+}
+
+TEST(InfoPanel, ShowsIdsOfTwelveFiguresAtTheSizeOfTheAmountsBesideThem)
+{
+    DrawRig rig;
+    rig.open_panel();
+    QJsonArray tickets;
+    for (const double id : {1234567890.0, 123456789012.0, 123456789012345.0}) {
+        QJsonObject row = ticket(QString::number(id, 'f', 0));
+        row["play_count"] = id;
+        row["credit_before_play"] = 1234567.89;
+        tickets.append(row);
+    }
+    rig.reply("player_datas", ticket_list(tickets, 1, 1, 3));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const stage::Node& row = rig.row("info_gamehistory", i);
+        const stage::TextField& amount = cell(row, "txt_start_point");
+        const QRectF amount_ink = support::ink_of(amount).bounds.translated(amount.position());
+        for (const QString name : {"txt_ticket_id", "txt_game_id"}) {
+            const stage::TextField& id = cell(row, name);
+            const support::Ink ink = support::ink_of(id);
+            EXPECT_EQ(id.shown_lines(), QStringList{id.text()}) << i << name.toStdString();
+            EXPECT_TRUE(id.art().bounds.adjusted(-1, -1, 1, 1).contains(ink.bounds))
+                << i << name.toStdString();
+            // Longer ones may be smaller, but keep clear of the amounts.
+            EXPECT_LE(ink.bounds.translated(id.position()).right() + 8, amount_ink.left()) << i;
+            if (i < 2) {
+                EXPECT_GE(ink.first_line, support::ink_of(amount).first_line - 0.25)
+                    << i << name.toStdString();
+            }
+        }
+    }
 }
 
 TEST(InfoPanel, ACalendarHasRoomForAFingerAndLeavesTheButtonsFree)

@@ -7,17 +7,18 @@
 namespace quelmarin::games::draw {
 namespace {
 
+// Ids of twelve figures read on one line at the size of the amounts beside them.
 const Column ticket_id{"TICKET", 16, 146, ui::align_left};
-const Column game_id{"DRAW", 166, 96, ui::align_left};
-const Column start_point{"START POINTS", 264, 120, ui::align_right};
-const Column played{"PLAYED", 390, 84, ui::align_right};
-const Column won{"WON", 480, 88, ui::align_right};
-const Column end{"END", 574, 88, ui::align_right};
-const Column end_point{"END POINTS", 668, 120, ui::align_right};
-const Column status{"STATUS", 808, 124};
-const Column result{"RESULT", 936, 88};
-const Column drawn{"DRAW TIME", 1030, 114};
-const Column bought{"TICKET TIME", 1148, 114};
+const Column game_id{"DRAW", 170, 136, ui::align_left};
+const Column start_point{"START POINTS", 314, 112, ui::align_right};
+const Column played{"PLAYED", 432, 80, ui::align_right};
+const Column won{"WON", 518, 84, ui::align_right};
+const Column end{"END", 608, 84, ui::align_right};
+const Column end_point{"END POINTS", 698, 112, ui::align_right};
+const Column status{"STATUS", 818, 116};
+const Column result{"RESULT", 940, 88};
+const Column drawn{"DRAW TIME", 1036, 114};
+const Column bought{"TICKET TIME", 1156, 114};
 
 QColor colour_of(const QString& ticket_status)
 {

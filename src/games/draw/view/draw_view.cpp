@@ -51,6 +51,18 @@ ui::Button& add_button(stage::Node& root, const QString& name, const QRectF& box
     return root.add<ui::Button>(name, box.center(), std::move(design));
 }
 
+/// The service's values, whole, at the size of the other readouts however tall the box is.
+stage::TextField& add_value_readout(stage::Node& root, const QString& name, const QRectF& box,
+                                    const QString& caption)
+{
+    stage::TextField& field = ui::add_readout(root, name, box, caption);
+    stage::TextStyle style = field.style();
+    style.size = 23;
+    style.whole = true;
+    field.set_style(style);
+    return field;
+}
+
 ui::ButtonDesign info_design()
 {
     ui::ButtonDesign design = action("INFO", 0);
@@ -108,9 +120,8 @@ DrawView::DrawView(stage::Node& root, const Skin& skin, const session::global& r
       double_btn(bottom_bar_.add_button(skin.named("double_btn"), action("DOUBLE UP", 128))),
       chips(root.add<ui::ChipRack>({}, bottom_bar_.free_centre(), rack_design(skin))),
 
-      DrawTime(
-          ui::shown_whole(ui::add_readout(root, skin.named("DrawTime"), layout_.next_draw, "NEXT DRAW"))),
-      unique_id_txt(ui::shown_whole(ui::add_readout(root, "unique_id_txt", layout_.draw_id, "DRAW ID"))),
+      DrawTime(add_value_readout(root, skin.named("DrawTime"), layout_.next_draw, "NEXT DRAW")),
+      unique_id_txt(add_value_readout(root, "unique_id_txt", layout_.draw_id, "DRAW ID")),
       print_enable_btn(
           add_button(root, skin.named("print_enable_btn"), layout_.print_toggle, toggle_design("PRINT", {}))),
       autoclaim_enable_btn(add_button(root, skin.named("autoclaim_enable_btn"), layout_.claim_toggle,

@@ -2,6 +2,7 @@
 
 #include "games/draw/view/figures.h"
 #include "net/numbers.h"
+#include "stage/text.h"
 #include "ui/paint.h"
 
 #include <cmath>
@@ -24,19 +25,12 @@ stage::Clip& add_slot(stage::Node& parent, const QString& name, const QRectF& bo
 
 stage::TextStyle time_style(Qt::Alignment align)
 {
-    // Draw times are shown as the service writes them.
-    return {.size = 12,
+    // Draw times are shown as the service writes them, in the narrower face, so that more fits a line.
+    return {.size = stage::least_text_size,
+            .face = stage::Face::regular,
             .ink = ui::mixed(ui::palette::caption, ui::palette::ivory, 0.5),
             .align = align,
             .whole = true};
-}
-
-/// A multiplier makes the result too long for one line at a size that reads; it then takes two.
-stage::TextStyle result_style()
-{
-    stage::TextStyle style = ui::value_style(20);
-    style.wrap = true;
-    return style;
 }
 
 bool is_position(double index)
@@ -80,15 +74,17 @@ void HistoryStrip::add_row(stage::Node& root)
     constexpr int slot_count = 14;
     stage::Node& panel = root.add(skin_.named("hispanel"));
     for (int i = 0; i < slot_count; ++i) {
-        // Tall enough for a long draw time to take two lines at the size of a short one.
-        const QRectF box(20 + 95 * i, 586, 90, 72);
+        // Tall enough for a long draw time to take two lines at the size of a short one, and clear of
+        // the slot's edge.
+        const QRectF box(20 + 95 * i, 585, 90, 75);
         stage::Clip& slot = add_slot(panel, "hist" + QString::number(i), box);
-        stage::Node& token = slot.decorate({}, {23, 22});
-        slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 17)); });
+        stage::Node& token = slot.decorate({}, {17, 17});
+        slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 13)); });
+        // A result reads on one line: "10 - 4x" in two would read as two values.
         slots_.push_back(
             {&slot,
-             &ui::add_text(slot, "timeTxt", {3, 39, 84, 33}, time_style(Qt::AlignTop | Qt::AlignHCenter)),
-             &ui::add_text(slot, "resultTxt", {42, 2, 46, 38}, result_style())});
+             &ui::add_text(slot, "timeTxt", {3, 33, 84, 38}, time_style(Qt::AlignTop | Qt::AlignHCenter)),
+             &ui::add_text(slot, "resultTxt", {33, 4, 54, 26}, ui::value_style(18))});
     }
 }
 
@@ -102,18 +98,19 @@ void HistoryStrip::add_column(stage::Node& root)
         const QRectF box(16, 104 + 55 * i, 154, 50);
         stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), box);
         auto& number =
-            ui::add_text(slot, {}, {57, 1, 34, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
-        stage::Node& token = slot.decorate({}, {27, 25});
+            ui::add_text(slot, {}, {43, 3, 30, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
+        stage::Node& token = slot.decorate({}, {22, 25});
         slot.set_pose([this, &token, &number](int frame) {
-            token.set_art(token_art(skin_, frame - 1, 21));
+            token.set_art(token_art(skin_, frame - 1, 17));
             number.set_text(QString::number(frame));
         });
-        // Reaching up beside the number, so that a long draw time can take two lines.
+        // The multiplier under the number, so that the draw time has the slot's height for its lines,
+        // clear of the slot's edge.
         slots_.push_back(
             {&slot,
-             &ui::add_text(slot, "timeTxt", {57, 23, 92, 26}, time_style(Qt::AlignTop | Qt::AlignLeft)),
-             &ui::add_text(slot, "bonusTxt", {94, 1, 50, 22},
-                           ui::value_style(18, ui::palette::gold, ui::align_right))});
+             &ui::add_text(slot, "timeTxt", {73, 3, 78, 44}, time_style(Qt::AlignVCenter | Qt::AlignLeft)),
+             &ui::add_text(slot, "bonusTxt", {43, 25, 30, 22},
+                           ui::value_style(16, ui::palette::gold, ui::align_left))});
     }
 }
 

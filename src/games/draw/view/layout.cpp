@@ -11,11 +11,13 @@ Layout cards_beside_wheel()
                   .bonus = {346, 274},
                   .win_popup = {280, 506},
                   .glow_name = "glow_rotation_mc",
-                  .next_draw = {562, 94, 150, 52},
-                  .draw_id = {720, 94, 126, 52},
-                  .print_toggle = {854, 94, 108, 52},
-                  .claim_toggle = {970, 94, 160, 52},
-                  .info_button = {1138, 94, 112, 52}};
+                  // Tall enough for a long time to take two lines that read, and wide enough for a
+                  // draw id of twelve figures on one.
+                  .next_draw = {562, 84, 196, 66},
+                  .draw_id = {766, 84, 150, 66},
+                  .print_toggle = {924, 91, 92, 52},
+                  .claim_toggle = {1024, 91, 136, 52},
+                  .info_button = {1168, 91, 94, 52}};
     constexpr int columns = 4;
     for (int i = 0; i < position_count; ++i)
         layout.positions[i] = QPoint(656 + 200 * (i % columns), 236 + 138 * (i / columns));
@@ -30,8 +32,8 @@ Layout medallions_around_clockwork()
                   .bonus = {762, 284},
                   .win_popup = {675, 459},
                   .glow_name = "duzud_win_glow",
-                  .next_draw = {1180, 186, 170, 56},
-                  .draw_id = {1180, 252, 170, 56},
+                  .next_draw = {1172, 176, 184, 78},
+                  .draw_id = {1172, 262, 184, 66},
                   .print_toggle = {1180, 460, 170, 52},
                   .claim_toggle = {1180, 522, 170, 52},
                   .info_button = {1180, 594, 170, 52}};
