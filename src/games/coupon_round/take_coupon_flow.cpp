@@ -242,7 +242,7 @@ void TakeCouponFlow::start_poll()
     if (phase_ != Phase::spinning && phase_ != Phase::late)
         phase_ = Phase::polling;
     // Nothing else could bring the coupon's result: this poll's answer is a later round's.
-    if (awaited_round() && !coupon_poll_)
+    if (const auto awaited = awaited_round(); awaited && (!coupon_poll_ || coupon_poll_->round != *awaited))
         return give_up_coupon_result();
     access_win_value();
 }

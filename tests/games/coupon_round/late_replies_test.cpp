@@ -282,5 +282,25 @@ TEST(LateReplies, TheAnswerToARoundsPollSettlesItsCouponAfterTheNextRoundsResult
     }
 }
 
+TEST(LateReplies, ACouponWhoseRoundAskedForNoResultIsNotSettledOnTheNextRounds)
+{
+    for (const Table& table : six_tables()) {
+        SCOPED_TRACE(qPrintable(table.code));
+        CouponRig rig(table, {{"game_counter", 20}});
+        rig.stake();
+        rig.click(rig.own("bet_ok_btn"));
+        rig.reply(buy, granted());
+        // The resync leaves 3 seconds: the round ends without asking for its result.
+        rig.wait_for_request("time_adj");
+        rig.reply("time_adj", granted({{"game_counter", 57}}));
+        rig.wait(3s + 54s);
+        ASSERT_EQ(rig.screen(), table.screen);
+        EXPECT_EQ(rig.total(), "10");
+        rig.wait(1s);
+        EXPECT_TRUE(rig.requests(poll).empty()) << "the next round's answer would be its own";
+        EXPECT_EQ(rig.screen(), 3);
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games
