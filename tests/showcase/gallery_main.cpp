@@ -100,4 +100,3 @@ int main(int argc, char** argv)
     }
     return EXIT_SUCCESS;
 }
-

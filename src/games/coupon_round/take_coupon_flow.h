@@ -64,7 +64,8 @@ public:
 
 /// The rounds of a coupon game: the countdown, the buy, the result poll, the prize take and the resync.
 /// A failure leaves for the lobby, and so does a coupon whose own result can no longer come; an ended
-/// session or a reply that cannot be used leaves for the login screen. However the visit ends, a stake that never reached the server goes back to the credit.
+/// session or a reply that cannot be used leaves for the login screen. However the visit ends, a stake
+/// that never reached the server goes back to the credit.
 ///
 /// The table is in one phase at a time, and the coupon, the poll and the result each carry the number
 /// of the round they belong to. Presses and replies are taken by the phase and compared by round, so
@@ -136,8 +137,8 @@ private:
     /// One round's asks for its result.
     struct Poll {
         int round;
-        int number;            ///< Tells its answers from those of the polls before it.
-        bool asking = false;   ///< An ask is out; otherwise none is, or the pause after "OnHold" runs.
+        int number;          ///< Tells its answers from those of the polls before it.
+        bool asking = false; ///< An ask is out; otherwise none is, or the pause after "OnHold" runs.
     };
     enum class Asker { none, running_poll, coupon_poll };
 

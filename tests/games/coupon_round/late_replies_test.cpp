@@ -276,7 +276,8 @@ TEST(LateReplies, TheAnswerToARoundsPollSettlesItsCouponAfterTheNextRoundsResult
     for (const Table& table : six_tables()) {
         for (const OwnAnswer answer :
              {OwnAnswer::after_the_next_spin, OwnAnswer::during_the_next_spin, OwnAnswer::never}) {
-            SCOPED_TRACE(testing::Message() << qPrintable(table.code) << " answer " << static_cast<int>(answer));
+            SCOPED_TRACE(testing::Message()
+                         << qPrintable(table.code) << " answer " << static_cast<int>(answer));
             coupon_result_after_the_next_rounds(table, answer);
         }
     }

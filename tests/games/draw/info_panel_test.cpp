@@ -126,7 +126,8 @@ TEST(InfoPanel, ALongNumericTicketIdIsShownAndSentBackWithAllItsDigits)
     DrawRig rig;
     rig.open_panel();
     // Written out by hand: a number of the library keeps no more digits than a double.
-    QByteArray list = net::json_text(ticket_list({with(ticket("TICKET"), {{"play_count", "DRAW"}})})).toUtf8();
+    QByteArray list =
+        net::json_text(ticket_list({with(ticket("TICKET"), {{"play_count", "DRAW"}})})).toUtf8();
     rig.reply_raw("player_datas", list.replace("\"TICKET\"", ticket_id).replace("\"DRAW\"", draw_id));
     EXPECT_TRUE(texts_of(rig.row("info_gamehistory", 0)).startsWith(ticket_id + '|' + draw_id + '|'));
 
