@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quelmarin::net {
@@ -12,6 +13,43 @@ namespace quelmarin::net {
 namespace {
 
 constexpr double largest_number = 1e15;
+/// Every whole number of this many digits, and of fewer, is exact in a double.
+constexpr qsizetype exact_digits = 15;
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Qt would round the digits of a long id to a double's. A whole number longer than a double keeps
+/// exactly becomes the text of its digits: shown and sent back as it came, and still no number, since
+/// none so large is read as one.
+QByteArray long_integers_quoted(const QByteArray& text)
+{
+    QByteArray kept;
+    kept.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at + 1;
+        if (text[at] == '"') {
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else if (text[at] == '-' || is_digit(text[at])) {
+            while (end < text.size() && (is_digit(text[end]) || QByteArrayView(".eE+-").contains(text[end])))
+                ++end;
+        }
+        const QByteArrayView token = QByteArrayView(text).sliced(at, end - at);
+        const QByteArrayView digits = token.startsWith('-') ? token.sliced(1) : token;
+        const bool long_integer =
+            digits.size() > exact_digits && std::all_of(digits.begin(), digits.end(), is_digit);
+        if (long_integer)
+            kept.append('"').append(token).append('"');
+        else
+            kept.append(token);
+        at = end;
+    }
+    return kept;
+}
 
 QString quoted(const QString& text)
 {
@@ -25,7 +63,7 @@ QString quoted(const QString& text)
 
 std::optional<Json> Json::parse_object(const QByteArray& text)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(text);
+    const QJsonDocument document = QJsonDocument::fromJson(long_integers_quoted(text));
     if (!document.isObject())
         return std::nullopt;
     return Json(document.object());
@@ -33,7 +71,7 @@ std::optional<Json> Json::parse_object(const QByteArray& text)
 
 Json Json::parse(const QByteArray& text)
 {
-    const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']').array();
+    const QJsonArray wrapped = QJsonDocument::fromJson('[' + long_integers_quoted(text) + ']').array();
     return wrapped.size() == 1 ? Json(wrapped.first()) : Json();
 }
 

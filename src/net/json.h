@@ -39,7 +39,8 @@ public:
     std::optional<double> amount() const;
     /// Such a number that is whole and within `low..high`: safe as an index.
     std::optional<int> integer(int low, int high) const;
-    /// A text, or a number as its decimal text.
+    /// A text, or a number as its decimal text. A whole number keeps all its digits, however many: an
+    /// id is shown and sent back as it came.
     std::optional<QString> text() const;
 
     std::optional<std::vector<Json>> list() const;

@@ -301,7 +301,8 @@ TEST(Gallery, TakesItsFolderAsAnOptionAndRefusesWhatItDoesNotKnow)
     };
     for (const Run& run :
          {Run{{"--help"}, 0, "--folder <DIR>"}, Run{{"--colour"}, 1, "Unknown option 'colour'"},
-          Run{{"pictures"}, 1, "unknown argument pictures"}, Run{{}, 1, "--folder <DIR>"}}) {
+          Run{{"pictures"}, 1, "unknown argument pictures"},
+          Run{{}, 1, "no folder given: say where the pictures go with --folder DIR"}}) {
         const QTemporaryDir here;
         QProcess gallery;
         gallery.setWorkingDirectory(here.path());
@@ -312,6 +313,23 @@ TEST(Gallery, TakesItsFolderAsAnOptionAndRefusesWhatItDoesNotKnow)
         EXPECT_TRUE(said.contains(run.says)) << said.toStdString();
         // Nothing is written anywhere it was not told to write.
         EXPECT_TRUE(QDir(here.path()).isEmpty()) << run.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(Gallery, SaysWhatItCouldNotWrite)
+{
+    // A folder where a file should go stops even a writer who may write anywhere.
+    for (const QString blocked : {"01-start_up.png", "sheet.jpg"}) {
+        const QTemporaryDir here;
+        ASSERT_TRUE(QDir(here.path()).mkpath("pictures/" + blocked));
+        QProcess gallery;
+        gallery.setWorkingDirectory(here.path());
+        gallery.start(QUELMARIN_GALLERY, {"--folder", "pictures"});
+        ASSERT_TRUE(gallery.waitForFinished(60'000)) << blocked.toStdString();
+        const QString said = gallery.readAllStandardError();
+        EXPECT_EQ(gallery.exitStatus(), QProcess::NormalExit) << said.toStdString();
+        EXPECT_EQ(gallery.exitCode(), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains("pictures/" + blocked) && said.contains("cannot")) << said.toStdString();
     }
 }
 

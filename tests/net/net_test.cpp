@@ -33,6 +33,41 @@ TEST(Json, ReadsOnlyWhatIsInRange)
     EXPECT_EQ(Json::parse(R"([1,null,"3"])").history(), (History{1, std::nullopt, 3}));
 }
 
+TEST(Json, AWholeNumberKeepsAllItsDigitsAsTextButAmountsStayNumbers)
+{
+    const std::pair<const char*, const char*> ids[] = {
+        {"98765432109876543", "98765432109876543"},
+        {"-98765432109876543", "-98765432109876543"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {"123456789012345", "123456789012345"},
+        {"17", "17"},
+        {"2.5", "2.5"},
+    };
+    for (const auto& [wire, shown] : ids) {
+        const QByteArray text = QByteArray(R"({"id": )") + wire + R"(, "list": [)" + wire + "]}";
+        const auto reply = Json::parse_object(text);
+        ASSERT_TRUE(reply) << wire;
+        EXPECT_EQ((*reply)["id"].text(), shown);
+        EXPECT_EQ((*reply)["list"].list()->front().text(), shown);
+        EXPECT_EQ(Json::parse(wire).text(), shown);
+    }
+    // Texts are left as they are, escapes and all, and so are numbers with a fraction or an exponent.
+    const auto reply = Json::parse_object(
+        R"({"a\"98765432109876543": "x\\", "b": "98765432109876543 \"12345678901234567\"", "c": 1e17,
+            "d": 12345678901234567.5, "e": [1234567890123456789,-7]})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)["a\"98765432109876543"].text(), "x\\");
+    EXPECT_EQ((*reply)["b"].text(), R"(98765432109876543 "12345678901234567")");
+    EXPECT_EQ((*reply)["c"].number(), std::nullopt);
+    EXPECT_EQ((*reply)["c"].text(), "100000000000000000");
+    EXPECT_EQ((*reply)["d"].raw().toDouble(), 12345678901234567.5);
+    EXPECT_EQ((*reply)["e"].list()->back().number(), -7);
+    // What a client adds up stays a number, and none of such a size passes for one.
+    EXPECT_EQ(Json::parse("123456789012345").amount(), 123456789012345);
+    EXPECT_EQ(Json::parse("98765432109876543").number(), std::nullopt);
+    EXPECT_FALSE(Json::parse_object(R"({"id": 98765432109876543)"));
+}
+
 TEST(Form, KeepsAPasswordAsItWasTyped)
 {
     const QString password = "a+b %41&=é";

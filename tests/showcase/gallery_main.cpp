@@ -39,9 +39,31 @@ QString read_folder(const QGuiApplication& application)
         qCritical("unknown argument %s", qPrintable(parser.positionalArguments().front()));
         parser.showHelp(EXIT_FAILURE);
     }
-    if (parser.value(folder).isEmpty())
+    if (parser.value(folder).isEmpty()) {
+        qCritical("no folder given: say where the pictures go with --folder DIR");
         parser.showHelp(EXIT_FAILURE);
+    }
     return parser.value(folder);
+}
+
+/// The start-up, the login, the lobby and every scene, in turn.
+void take_pictures(const std::function<void(quelmarin::support::Rig&, const QString&)>& take)
+{
+    using namespace quelmarin;
+    support::Rig unanswered;
+    take(unanswered, "start_up");
+    support::Rig shell({.stand_in = true});
+    take(shell, "login");
+    shell.log_in();
+    take(shell, "lobby");
+
+    for (const showcase::Scene& scene : showcase::scenes()) {
+        support::Rig rig({.stand_in = true});
+        rig.enter_game(scene.game_code);
+        showcase::place_stakes(rig, scene);
+        rig.wait(scene.picture_after);
+        take(rig, scene.name);
+    }
 }
 
 } // namespace
@@ -64,21 +86,17 @@ int main(int argc, char** argv)
         taken.push_back(rig.stage().snapshot(stage::area));
         rig.shot(QString("%1/%2-%3.png").arg(folder).arg(taken.size(), 2, 10, QChar('0')).arg(name));
     };
-
-    support::Rig unanswered;
-    take(unanswered, "start_up");
-    support::Rig shell({.stand_in = true});
-    take(shell, "login");
-    shell.log_in();
-    take(shell, "lobby");
-
-    for (const showcase::Scene& scene : showcase::scenes()) {
-        support::Rig rig({.stand_in = true});
-        rig.enter_game(scene.game_code);
-        showcase::place_stakes(rig, scene);
-        rig.wait(scene.picture_after);
-        take(rig, scene.name);
+    try {
+        take_pictures(take);
+    } catch (const support::Misuse& misuse) {
+        qCritical("cannot take the pictures: %s", misuse.what());
+        return EXIT_FAILURE;
     }
     taken.erase(taken.begin());
-    return contact_sheet(taken).save(folder + "/sheet.jpg", nullptr, 80) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const QString sheet = folder + "/sheet.jpg";
+    if (!contact_sheet(taken).save(sheet, nullptr, 80)) {
+        qCritical("cannot write the sheet %s", qPrintable(sheet));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

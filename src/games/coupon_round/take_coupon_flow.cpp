@@ -24,7 +24,7 @@ TakeCouponFlow::TakeCouponFlow(session::Visit& visit, CouponTerms terms, CouponG
     : visit_(visit), sfs_global_(visit.sfs_global), terms_(std::move(terms)), game_(game),
       countdown_(visit,
                  {[this](int seconds_left) { timer_fn(seconds_left); }, [this] { timercomplete_fn(); }}),
-      win_wait_(visit.clock)
+      win_wait_(visit.clock), next_spin_(visit.clock)
 {
     // The load's stake is a coupon that the server has accepted in the running round.
     if (sfs_global_.total_bet > 0)
@@ -114,7 +114,7 @@ void TakeCouponFlow::timer_fn(int seconds_left)
 void TakeCouponFlow::timercomplete_fn()
 {
     if (phase_ == Phase::result_held)
-        return start_spin();
+        return start_spin(*std::exchange(result_, std::nullopt));
     // The round waits for its result, and the next result that comes is spun at once. A round whose
     // own result was spun so, before its end, waits for nothing: to wait again would keep every later
     // round out of step, and its betting shut.
@@ -123,9 +123,8 @@ void TakeCouponFlow::timercomplete_fn()
     game_.on_round_end_without_result();
 }
 
-void TakeCouponFlow::start_spin()
+void TakeCouponFlow::start_spin(HeldResult held)
 {
-    const HeldResult held = *std::exchange(result_, std::nullopt);
     spun_round_ = held.round;
     won_amount_store_ = held.result.won;
     phase_ = Phase::spinning;
@@ -136,8 +135,9 @@ TakeCouponFlow::Outcome TakeCouponFlow::settle()
 {
     sfs_global_.win_amount = std::exchange(won_amount_store_, 0);
     ++sfs_global_.game_count;
-    // A coupon bought after the spun round belongs to a later one, and this result says nothing of it.
-    const bool settles_coupon = coupon_ && coupon_->round <= spun_round_;
+    // A result says nothing of a coupon of another round: one bought later waits for its own, and one of
+    // an earlier round for the answer to its own poll.
+    const bool settles_coupon = coupon_ && coupon_->round == spun_round_;
     if (sfs_global_.win_amount > 0) {
         // The coupon stays on the board until the win is taken. No result is asked for meanwhile.
         phase_ = Phase::win_waiting;
@@ -156,7 +156,13 @@ TakeCouponFlow::Outcome TakeCouponFlow::settle()
 void TakeCouponFlow::after_spin()
 {
     // A result that came while the wheel was busy waits for its round's end; if that has passed, the
-    // result is let go, as the next poll would have done.
+    // result is let go, as the next poll would have done. One that settles the coupon is spun next, as
+    // soon as the game has wound up this spin.
+    if (result_ && coupon_ && result_->round == coupon_->round && result_->round < round()) {
+        phase_ = Phase::late;
+        next_spin_.start_counted(0s, 0, {}, [this] { start_spin(*std::exchange(result_, std::nullopt)); });
+        return;
+    }
     if (result_ && result_->round != round())
         result_.reset();
     if (result_)
@@ -164,7 +170,17 @@ void TakeCouponFlow::after_spin()
     else if (!poll_)
         phase_ = Phase::closed;
     else
-        phase_ = *poll_ < round() ? Phase::late : Phase::polling;
+        phase_ = poll_->round < round() ? Phase::late : Phase::polling;
+}
+
+std::optional<int> TakeCouponFlow::awaited_round() const
+{
+    if (!coupon_ || coupon_->round >= round() || win_waits())
+        return std::nullopt;
+    const int bought_in = coupon_->round;
+    const bool in_hand =
+        (result_ && result_->round == bought_in) || (phase_ == Phase::spinning && spun_round_ == bought_in);
+    return in_hand ? std::nullopt : std::optional(bought_in);
 }
 
 // The buy
@@ -216,30 +232,63 @@ void TakeCouponFlow::completed_betok(int bought_in, const net::Reply& reply)
 
 void TakeCouponFlow::start_poll()
 {
-    poll_life_.renew();
     win_wait_.stop();
-    poll_ = round();
+    if (poll_ && poll_->asking && poll_->round == awaited_round())
+        coupon_poll_ = poll_;
+    poll_ = Poll{.round = round(), .number = ++polls_started_};
     access_win_value_count_ = asks_per_poll;
     // A spin that still runs finds the poll when it ends, and a round that has ended without its
     // result still waits for one.
     if (phase_ != Phase::spinning && phase_ != Phase::late)
         phase_ = Phase::polling;
+    // Nothing else could bring the coupon's result: this poll's answer is a later round's.
+    if (const auto awaited = awaited_round(); awaited && (!coupon_poll_ || coupon_poll_->round != *awaited))
+        return give_up_coupon_result();
     access_win_value();
 }
 
 void TakeCouponFlow::drop_poll()
 {
-    poll_life_.renew();
     win_wait_.stop();
     poll_.reset();
 }
 
 void TakeCouponFlow::access_win_value()
 {
-    // An earlier round's answer that a slow network hands over late would pass for this round's result.
-    post(sfs_global_.sfs_take_win, {},
-         poll_life_.guard([this](const net::Reply& reply) { completed_access_win_value(reply); }),
-         poll_life_.guard([this](NetError) { ask_again(); }));
+    poll_->asking = true;
+    // An answer that a slow network hands over after its poll has ended would pass for a later round's
+    // result, so each carries the poll that asked.
+    post(
+        sfs_global_.sfs_take_win, {},
+        [this, asked = *poll_](const net::Reply& reply) { completed_access_win_value(asked, reply); },
+        [this, asked = *poll_](NetError) { ask_failed(asked); });
+}
+
+TakeCouponFlow::Asker TakeCouponFlow::take_answer(const Poll& asked)
+{
+    if (poll_ && poll_->number == asked.number) {
+        poll_->asking = false;
+        return Asker::running_poll;
+    }
+    if (coupon_poll_ && coupon_poll_->number == asked.number) {
+        coupon_poll_.reset();
+        // Once the coupon has gone another way, its answer changes nothing.
+        if (awaited_round() == asked.round)
+            return Asker::coupon_poll;
+    }
+    return Asker::none;
+}
+
+void TakeCouponFlow::ask_failed(const Poll& asked)
+{
+    switch (take_answer(asked)) {
+    case Asker::running_poll:
+        return ask_again();
+    case Asker::coupon_poll:
+        return give_up_coupon_result();
+    case Asker::none:
+        return;
+    }
 }
 
 void TakeCouponFlow::ask_again()
@@ -250,19 +299,31 @@ void TakeCouponFlow::ask_again()
         visit_.go_to_lobby();
 }
 
-void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
+void TakeCouponFlow::give_up_coupon_result()
 {
-    if (reply.verdict() == Verdict::on_hold)
+    // As when a poll runs out of asks: the lobby shows the service's balance, and the table, entered
+    // again, the coupon's win if it has one.
+    visit_.go_to_lobby();
+}
+
+void TakeCouponFlow::completed_access_win_value(const Poll& asked, const net::Reply& reply)
+{
+    const Asker asker = take_answer(asked);
+    if (asker == Asker::none)
+        return;
+    if (reply.verdict() == Verdict::on_hold) {
+        if (asker == Asker::coupon_poll)
+            return give_up_coupon_result();
         return win_wait_.start_once(on_hold_pause, [this] { ask_again(); });
+    }
     if (!reply.granted())
         return leave_after(reply);
 
-    const int asked_for = *poll_;
     const auto number = reply["win_number"].integer(0, terms_.last_result);
     // Without a coupon of the round there is nothing to report. With one, silence must not pass for a
     // loss.
     const net::Json amount = reply["total_coupon_amount"];
-    const bool for_coupon = coupon_ && coupon_->round == asked_for;
+    const bool for_coupon = coupon_ && coupon_->round == asked.round;
     const auto won = amount.missing() && !for_coupon ? 0.0 : amount.amount();
     if (!number)
         return visit_.go_to_login();
@@ -273,11 +334,25 @@ void TakeCouponFlow::completed_access_win_value(const net::Reply& reply)
     if (!won)
         return visit_.go_to_login();
 
+    // The lists of an answer that comes after a later round's are older than those on show.
+    if (asked.round >= listed_round_) {
+        listed_round_ = asked.round;
+        read_histories(reply);
+    }
+    const HeldResult held{asked.round, result};
+    if (asker == Asker::coupon_poll) {
+        // The coupon's round is over: its result is spun as soon as the wheel is free. A later round's
+        // result held meanwhile is only a show, and gives way to it.
+        if (phase_ == Phase::spinning)
+            result_ = held;
+        else
+            start_spin(held);
+        return;
+    }
     poll_.reset();
-    result_ = HeldResult{asked_for, result};
-    read_histories(reply);
+    result_ = held;
     if (phase_ == Phase::late)
-        start_spin();
+        start_spin(*std::exchange(result_, std::nullopt));
     else if (phase_ == Phase::polling)
         phase_ = Phase::result_held;
 }

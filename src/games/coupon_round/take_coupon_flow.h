@@ -2,7 +2,7 @@
 
 #include "games/coupon_round/round_countdown.h"
 #include "session/game_entry.h"
-#include "stage/lifetime.h"
+#include "stage/timers.h"
 
 namespace quelmarin::games {
 
@@ -63,8 +63,9 @@ public:
 };
 
 /// The rounds of a coupon game: the countdown, the buy, the result poll, the prize take and the resync.
-/// A failure leaves for the lobby, and an ended session or a reply that cannot be used for the login
-/// screen. However the visit ends, a stake that never reached the server goes back to the credit.
+/// A failure leaves for the lobby, and so does a coupon whose own result can no longer come; an ended
+/// session or a reply that cannot be used leaves for the login screen. However the visit ends, a stake
+/// that never reached the server goes back to the credit.
 ///
 /// The table is in one phase at a time, and the coupon, the poll and the result each carry the number
 /// of the round they belong to. Presses and replies are taken by the phase and compared by round, so
@@ -133,6 +134,13 @@ private:
         int round;
         CouponResult result;
     };
+    /// One round's asks for its result.
+    struct Poll {
+        int round;
+        int number;          ///< Tells its answers from those of the polls before it.
+        bool asking = false; ///< An ask is out; otherwise none is, or the pause after "OnHold" runs.
+    };
+    enum class Asker { none, running_poll, coupon_poll };
 
     int round() const { return countdown_.round(); }
 
@@ -144,16 +152,23 @@ private:
 
     void timer_fn(int seconds_left);
     void timercomplete_fn();
-    void start_spin();
+    void start_spin(HeldResult held);
     void after_spin();
+    /// The round of a coupon whose round has ended, and whose result has neither come nor been given up.
+    std::optional<int> awaited_round() const;
 
     void completed_betok(int bought_in, const net::Reply& reply);
 
     void start_poll();
     void drop_poll();
     void access_win_value();
+    /// Which poll an answer to `asked` belongs to; the answer ends that poll's ask.
+    Asker take_answer(const Poll& asked);
+    void ask_failed(const Poll& asked);
     void ask_again();
-    void completed_access_win_value(const net::Reply& reply);
+    /// The coupon's own result can no longer come.
+    void give_up_coupon_result();
+    void completed_access_win_value(const Poll& asked, const net::Reply& reply);
 
     void take_call_fn(int tries_left);
     void completed_take_fn(const net::Reply& reply);
@@ -170,13 +185,19 @@ private:
 
     Phase phase_ = Phase::closed;
     std::optional<Coupon> coupon_;
-    /// The round whose result the running poll asks for.
-    std::optional<int> poll_;
+    /// Asks for the running round's result, or for that of a round that has ended without it.
+    std::optional<Poll> poll_;
+    /// A poll that the next round's has taken over while its round's coupon waited for that result. It
+    /// asks no more, since the service would now answer with the later round's result, but the answer to
+    /// the ask that it still has out settles the coupon.
+    std::optional<Poll> coupon_poll_;
+    int polls_started_ = 0;
     int access_win_value_count_ = 0;
-    /// Renewed by each poll, so that a reply can tell whether its poll still runs.
-    stage::Lifetime poll_life_;
     std::optional<HeldResult> result_; ///< Received, and not yet spun.
     int spun_round_ = -1;              ///< None yet.
+    int listed_round_ = -1;            ///< Of the newest result whose lists are shown.
+    /// Spins a result that came while the wheel was busy, once the spin before has been wound up.
+    stage::Timer next_spin_;
     double won_amount_store_ = 0;
     /// While a win waits, the rounds after this one end without a result.
     int win_round_ = 0;

@@ -1,4 +1,5 @@
 #include "games/roulette_boards/board.h"
+#include "net/numbers.h"
 #include "support/rig.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,78 @@ TEST(LateReplies, ABuyReplyThatComesAfterItsRoundWasSpunKeepsNoChipsForTheNextRo
                 buy_reply_after_the_spin(table, wins, delay);
             }
         }
+    }
+}
+
+/// When the answer to the poll of round 0, whose coupon is accepted, ends: after round 1's result has
+/// been spun, while it spins, or with an error once round 1's poll has begun.
+enum class OwnAnswer { after_the_next_spin, during_the_next_spin, never };
+
+void coupon_result_after_the_next_rounds(const Table& table, OwnAnswer answer)
+{
+    CouponRig rig(table, {});
+    rig.stake();
+    ASSERT_TRUE(coupon_of_ten_goes_out(rig));
+    rig.reply(buy, granted());
+    const int own_poll = rig.wait_for_request(poll).id;
+    // Round 0 ends without its result, and round 1, which has no coupon, asks for its own.
+    rig.wait_for_request(poll);
+    const auto end_own_poll = [&](const platform::HttpOutcome& outcome) { rig.finish(own_poll, outcome); };
+    const auto own_result = platform::HttpResponse{200, net::json_text(result(table.won)).toUtf8()};
+
+    rig.reply(poll, result(0, 3));
+    if (answer == OwnAnswer::during_the_next_spin) {
+        rig.wait(1s);
+        end_own_poll(own_result);
+    }
+    rig.wait(20s);
+    ASSERT_EQ(rig.screen(), table.screen);
+    if (answer != OwnAnswer::during_the_next_spin) {
+        EXPECT_EQ(rig.total(), "10") << "round 1's result settles nothing of round 0's coupon";
+    }
+
+    if (answer == OwnAnswer::never) {
+        end_own_poll(support::NetError::io);
+        EXPECT_EQ(rig.screen(), 3) << "the coupon's result cannot come any more";
+        return;
+    }
+    if (answer == OwnAnswer::after_the_next_spin)
+        end_own_poll(own_result);
+    rig.wait_for_take();
+    EXPECT_EQ(rig.text(rig.own("total_won_txt")), net::plain(table.won));
+    rig.click(rig.own("take_btn"));
+    EXPECT_EQ(rig.request(take)["game_code"], table.code);
+}
+
+TEST(LateReplies, TheAnswerToARoundsPollSettlesItsCouponAfterTheNextRoundsResult)
+{
+    for (const Table& table : six_tables()) {
+        for (const OwnAnswer answer :
+             {OwnAnswer::after_the_next_spin, OwnAnswer::during_the_next_spin, OwnAnswer::never}) {
+            SCOPED_TRACE(testing::Message()
+                         << qPrintable(table.code) << " answer " << static_cast<int>(answer));
+            coupon_result_after_the_next_rounds(table, answer);
+        }
+    }
+}
+
+TEST(LateReplies, ACouponWhoseRoundAskedForNoResultIsNotSettledOnTheNextRounds)
+{
+    for (const Table& table : six_tables()) {
+        SCOPED_TRACE(qPrintable(table.code));
+        CouponRig rig(table, {{"game_counter", 20}});
+        rig.stake();
+        rig.click(rig.own("bet_ok_btn"));
+        rig.reply(buy, granted());
+        // The resync leaves 3 seconds: the round ends without asking for its result.
+        rig.wait_for_request("time_adj");
+        rig.reply("time_adj", granted({{"game_counter", 57}}));
+        rig.wait(3s + 54s);
+        ASSERT_EQ(rig.screen(), table.screen);
+        EXPECT_EQ(rig.total(), "10");
+        rig.wait(1s);
+        EXPECT_TRUE(rig.requests(poll).empty()) << "the next round's answer would be its own";
+        EXPECT_EQ(rig.screen(), 3);
     }
 }
 

@@ -160,6 +160,25 @@ TEST(InfoPanel, DetailsListTheStakesOfTheSelectedTicket)
     EXPECT_EQ(rig.children("info_gamehistory.Item_List"), 0u);
 }
 
+TEST(InfoPanel, ALongNumericTicketIdIsShownAndSentBackWithAllItsDigits)
+{
+    const QByteArray ticket_id = "98765432109876543";
+    const QByteArray draw_id = "12345678901234567891";
+    DrawRig rig;
+    rig.open_panel();
+    // Written out by hand: a number of the library keeps no more digits than a double.
+    QByteArray list =
+        net::json_text(ticket_list({with(ticket("TICKET"), {{"play_count", "DRAW"}})})).toUtf8();
+    rig.reply_raw("player_datas", list.replace("\"TICKET\"", ticket_id).replace("\"DRAW\"", draw_id));
+    EXPECT_TRUE(texts_of(rig.row("info_gamehistory", 0)).startsWith(ticket_id + '|' + draw_id + '|'));
+
+    rig.click("item_info_history");
+    rig.click("btn_details");
+    EXPECT_EQ(rig.request("coupon_details")["coupon_code"], ticket_id);
+    rig.click("btn_cancel");
+    EXPECT_EQ(rig.request("coupon_rem")["coupon_code"], ticket_id);
+}
+
 TEST(InfoPanel, CancelsAndClaimsKeepTheStakesOnTheBoardOutOfTheBalance)
 {
     DrawRig rig(duzud_twin);
