@@ -67,7 +67,7 @@ void BettingTable::wire_shortcut_hover()
 
 void BettingTable::addBetting_fn()
 {
-    open_ = true;
+    sent_ = false;
     view_.show_info({});
     view_.show_prompt("Place your bets");
     view_.totalBets_text.clear();
@@ -80,9 +80,15 @@ void BettingTable::addBetting_fn()
     arm(view_.gamerules, [this] { view_.rules.show(); });
 }
 
+void BettingTable::close_unsent()
+{
+    removeBetting_fn();
+    sent_ = false;
+}
+
 void BettingTable::removeBetting_fn()
 {
-    open_ = false;
+    sent_ = true;
     view_.show_info({});
     show_stake_buttons(false);
     view_.rebet_btn.hide();
@@ -253,7 +259,7 @@ void BettingTable::resetToZero_fn()
 {
     stakes_.clear();
     clearAll_coins_fn();
-    if (open_)
+    if (!sent_)
         view_.totalBets_text.clear();
 }
 

@@ -15,8 +15,10 @@ public:
     BettingTable(session::Visit& visit, TableView& view, const Edition& edition);
 
     void addBetting_fn();
-    /// The stakes stay on the board.
+    /// The stakes stay on the board, and have gone out.
     void removeBetting_fn();
+    /// The same, for stakes that never went out.
+    void close_unsent();
     /// Shows the rebet button and arms it, if the credit covers the stakes last spun.
     void offer_rebet();
     /// Ends eraser mode.
@@ -29,9 +31,9 @@ public:
     void assignRebetValues_fn() { stakes_.remember(); }
     /// Lifts the chips that win on `result` off the board, and empties it.
     void winCoins_fn(int result);
-    /// Empties the board and gives nothing back: the balance is for the server to tell. While betting
-    /// is open, TOTAL BET then reads the empty board; once bets have closed it goes on showing what was
-    /// played, until the next opening.
+    /// Empties the board and gives nothing back: the balance is for the server to tell. Once the stakes
+    /// have gone out, TOTAL BET goes on showing what was played, until the next opening; otherwise it
+    /// reads the empty board.
     void resetToZero_fn();
 
 private:
@@ -67,7 +69,8 @@ private:
     Stakes stakes_;
     /// The chip that eraser mode replaced.
     double last_coin_val_ = smallest_chip;
-    bool open_ = false;
+    /// Since betting last closed with its stakes sent.
+    bool sent_ = false;
 };
 
 } // namespace quelmarin::games::live_roulette

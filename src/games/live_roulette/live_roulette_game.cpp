@@ -202,7 +202,7 @@ void LiveRouletteGame::timerComplete_fn()
 {
     // A countdown that began too late for its close of bets ends betting here, with nothing sent.
     if (phase_.countdown_ended())
-        table_.removeBetting_fn();
+        table_.close_unsent();
     timer_.stop();
     round_view_.hide_time();
     // A result is spun once. A countdown that a late join started may end after this spin, and

@@ -442,5 +442,26 @@ TEST(LiveRound, TotalBetReadsWhatTheResultLeftOnTheBoard)
     }
 }
 
+TEST(LiveRound, TotalBetReadsTheEmptyBoardOnceChipsThatNeverWentOutAreSwept)
+{
+    // A copy of the join restarts an open round's countdown too late for its close of bets.
+    for (const bool with_result : {true, false}) {
+        SCOPED_TRACE(with_result);
+        LiveRig rig;
+        rig.open_betting();
+        rig.click("pt5");
+        ASSERT_EQ(rig.text("totalBets_text"), "2");
+        rig.join(55);
+        if (with_result)
+            rig.roll(5);
+        rig.wait_for_request("port_init", 20s);
+        EXPECT_TRUE(rig.sent().empty());
+        EXPECT_EQ(stake_on(rig, "pt5"), "");
+        EXPECT_EQ(rig.text("totalBets_text").toDouble(), 0);
+        rig.reply("port_init", balance_of(1000));
+        EXPECT_EQ(rig.credit(), 1000);
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games::live_roulette

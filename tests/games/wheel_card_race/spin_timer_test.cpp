@@ -123,6 +123,28 @@ TEST(SpinTimer, PlaysAWinningRound)
     EXPECT_FALSE(rig.socket_alive());
 }
 
+TEST(SpinTimer, TheWheelStopsOnTheLastResultBeforeItRunsDownAndListsItOnce)
+{
+    Table rig;
+    rig.join(23);
+    rig.click("s2wproTimer_bet6", 4);
+    rig.wait_for("04");
+    // A copy of the last round's result, then the round's own, twice.
+    rig.push(angle_no(2));
+    rig.wait_for("03");
+    rig.push(angle_no(6, 3, 540));
+    rig.push(angle_no(6, 3, 540));
+    rig.wait_for_request("port_init");
+    EXPECT_EQ(rig.angle(), -72);
+    EXPECT_EQ(rig.text("win_position_text"), "6");
+    EXPECT_EQ(rig.text("s2wproTimer_totalwin_txt"), "540.00");
+    const session::GameSummary& summary = rig.client().record().game_summary;
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0].bet, 20);
+    EXPECT_EQ(summary[0].won, 540);
+    EXPECT_FALSE(rig.visible("network_error"));
+}
+
 TEST(SpinTimer, RunsDownOntoEveryNumberAlsoWhenTheResultComesLate)
 {
     Table rig;

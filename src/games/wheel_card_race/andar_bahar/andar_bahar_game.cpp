@@ -95,20 +95,17 @@ void AndarBaharGame::show_histories(const action_dialect::Histories& histories)
 
 void AndarBaharGame::take_result(const action_dialect::DealResult& result)
 {
-    // A round has one result. A second would be listed twice, and dealt again in the next round.
-    if (!gamestarted_ || result_)
+    // The newest result before the deal is the one dealt, and listed: an earlier one may be a copy of
+    // another round's. One that comes during the deal is a copy.
+    if (!gamestarted_ || dealing_)
         return;
     sfs_global_.win_amount = result.win_amount;
     visit_.sounds.stop_all();
     view_.notices.initial_hide.hide();
-    if (result.total_bet > 0) {
-        const QString id =
-            net::plain(sfs_global_.player_id) + game_code + "NG" + net::plain(sfs_global_.game_count);
-        sfs_global_.game_summary.push_back({id, result.total_bet, result.win_amount});
-    }
 
     std::vector<int> dealt = cards_to_deal(result.distributing_cards, result.winning_card_no);
     if (!agrees_with_stakes(result) || dealt.empty()) {
+        list_round(result);
         round_.give_up();
         return;
     }
@@ -116,6 +113,15 @@ void AndarBaharGame::take_result(const action_dialect::DealResult& result)
     held.distributing_cards = std::move(dealt);
     result_.hold(std::move(held));
     deal_if_due();
+}
+
+void AndarBaharGame::list_round(const action_dialect::DealResult& result)
+{
+    if (result.total_bet <= 0)
+        return;
+    const QString id =
+        net::plain(sfs_global_.player_id) + game_code + "NG" + net::plain(sfs_global_.game_count);
+    sfs_global_.game_summary.push_back({id, result.total_bet, result.win_amount});
 }
 
 bool AndarBaharGame::agrees_with_stakes(const action_dialect::DealResult& result) const
@@ -135,6 +141,7 @@ void AndarBaharGame::take_balance()
 void AndarBaharGame::open_betting()
 {
     deal_.cancel();
+    dealing_ = false;
     time_completed_ = false;
     view_.hide_outcome();
     view_.notices.initial_hide.hide();
@@ -191,6 +198,8 @@ void AndarBaharGame::deal_if_due()
     if (!time_completed_ || !result_)
         return;
     time_completed_ = false;
+    dealing_ = true;
+    list_round(*result_);
     view_.history_page.hide();
     view_.status_txt.set_text("Dealing the cards");
     deal_.distribute_winCard_fn(result_->winning_card_no, result_->distributing_cards);
@@ -198,6 +207,7 @@ void AndarBaharGame::deal_if_due()
 
 void AndarBaharGame::end_deal(Side side)
 {
+    dealing_ = false;
     const action_dialect::DealResult result = *result_.take();
     if (result.win_amount > 0)
         show_win(result.win_amount);

@@ -19,6 +19,7 @@ private:
     void start_round(const action_dialect::Histories& histories);
     void show_histories(const action_dialect::Histories& histories);
     void take_result(const action_dialect::DealResult& result);
+    void list_round(const action_dialect::DealResult& result);
     bool agrees_with_stakes(const action_dialect::DealResult& result) const;
     void take_balance();
 
@@ -51,8 +52,10 @@ private:
     bool gamestarted_ = false;
     /// The countdown has ended, and the deal has not begun.
     bool time_completed_ = false;
-    /// From its arrival to the end of its deal, also across the opening of betting.
+    /// The newest from its arrival to the end of its deal, also across the opening of betting.
     RoundResult<action_dialect::DealResult> result_;
+    /// From the house card to the match.
+    bool dealing_ = false;
     std::vector<PastRound> history_;
 
     double minNum_ = 0;

@@ -170,6 +170,9 @@ void DoubleChanceGame::open_betting_if_ready(const QString& invitation)
     sounds_.play(placeYourBets);
 
     spin_.put_away();
+    // Putting the panel away calls off its arrival, which was to spin the last round to its result.
+    if (spin_due_)
+        wheelRotate_fn();
     view_.panel.hide_badges();
     view_.time.mark_open();
     // A result that came before betting opened is this round's, and is spun when its countdown ends.

@@ -122,8 +122,10 @@ void SpinTimerGame::show_round(const action_dialect::Histories& histories)
 
 void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
 {
-    // A round has one result. A copy would be listed again and throw the running-down wheel back.
-    if (!gamestarted_ || result_)
+    // The newest result before the wheel runs down is the one it stops on, and is listed: an earlier
+    // one may be a copy of another round's. One that comes while it runs down is a copy, and would
+    // throw it back.
+    if (!gamestarted_ || (result_ && spin_.attached()))
         return;
     result_.hold(result);
     sfs_global_.win_amount = result.win_amount;
@@ -132,11 +134,17 @@ void SpinTimerGame::take_result(const action_dialect::SpinResult& result)
     visit_.sounds.play(s2w_wheel_rotation_snd);
     waiting_timer_.stop();
 
+    if (round_.knows_stakes_in_play() &&
+        result.win_amount != win_of(round_.stakes_in_play(), result.win_no, result.bonus)) {
+        list_round(result);
+        round_.give_up();
+    }
+}
+
+void SpinTimerGame::list_round(const action_dialect::SpinResult& result)
+{
     if (const double total = round_.total_in_play(); total > 0)
         sfs_global_.game_summary.push_back({net::plain(sfs_global_.game_count), total, result.win_amount});
-    if (round_.knows_stakes_in_play() &&
-        result.win_amount != win_of(round_.stakes_in_play(), result.win_no, result.bonus))
-        round_.give_up();
 }
 
 void SpinTimerGame::show_balance()
@@ -240,6 +248,7 @@ void SpinTimerGame::stop_wheel()
 {
     const action_dialect::SpinResult result = *result_;
     end_spin();
+    list_round(result);
     push_newest(history_val_, result.win_no);
     push_newest(history_bon_, result.bonus);
 

@@ -19,6 +19,7 @@ private:
     void start_round(const action_dialect::Histories& histories);
     void show_round(const action_dialect::Histories& histories);
     void take_result(const action_dialect::SpinResult& result);
+    void list_round(const action_dialect::SpinResult& result);
     void show_balance();
 
     // Betting
@@ -52,7 +53,7 @@ private:
 
     /// This client is in the running round, and takes its result.
     bool gamestarted_ = false;
-    /// From its arrival until the wheel stops on it, unless the cut-off comes after it.
+    /// The newest from its arrival until the wheel stops on it, unless the cut-off comes after it.
     RoundResult<action_dialect::SpinResult> result_;
     action_dialect::Results history_val_;
     action_dialect::Results history_bon_;

@@ -132,6 +132,31 @@ TEST(AndarBaharRound, ARepeatedResultIsNeitherListedNorDealtAgain)
     EXPECT_FALSE(rig.visible("house_card"));
 }
 
+TEST(AndarBaharRound, TheLastResultBeforeTheDealIsDealtAndListedOnce)
+{
+    CardTable rig;
+    rig.push(start_game);
+    // Before the slow balance opens betting, a copy of the last round's result: the seven of hearts,
+    // matched on the andar side.
+    rig.wait(2s);
+    rig.push(json(R"({"message": "win_values", "winning_card_no": 7, "winning_side": "andar",
+                      "distributing_cards": [2, 20], "total_bet": 10, "win_amount": 0})"));
+    rig.balance(1000);
+    ASSERT_TRUE(rig.betting());
+    rig.bet("bahar", 100);
+    rig.wait_for(3);
+    rig.push(bahar_wins(100, 195));
+    rig.push(bahar_wins(100, 195));
+    rig.wait_for_request("port_init");
+    EXPECT_EQ(rig.frame("house_card"), 18);
+    EXPECT_EQ(rig.text("ab_total_win_txt"), "195.00");
+    const session::GameSummary& summary = rig.client().record().game_summary;
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0].bet, 100);
+    EXPECT_EQ(summary[0].won, 195);
+    EXPECT_FALSE(rig.visible("ab_network_error"));
+}
+
 TEST(AndarBaharRound, ALateBalanceDoesNotGiveBackTheStakesOnTheTable)
 {
     CardTable rig;

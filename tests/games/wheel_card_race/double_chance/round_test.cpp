@@ -217,6 +217,28 @@ TEST(DoubleChanceRound, AResultOfARoundThatTheNextOneOvertookIsNotSpunInIt)
     EXPECT_FALSE(rig.visible("dbl_network_error"));
 }
 
+TEST(DoubleChanceRound, ARoundThatOpensWhileTheWheelsComeInSpinsItsOwnResult)
+{
+    Table rig;
+    rig.join(4);
+    rig.push(angle_no(61));
+    rig.wait_for("00");
+    // The next round opens before the wheels have come in for this one's result.
+    rig.wait(500ms);
+    rig.push(start_timer);
+    ASSERT_TRUE(rig.betting());
+    rig.wait(10s);
+    EXPECT_EQ(rig.text("win_no_mc.txt"), "61");
+    if (rig.pending("port_init"))
+        rig.balance(1000);
+
+    rig.wait_for("05");
+    rig.push(angle_no(12));
+    rig.wait_for_request("port_init", 20s);
+    EXPECT_EQ(rig.text("win_no_mc.txt"), "12");
+    EXPECT_FALSE(rig.visible("dbl_network_error"));
+}
+
 TEST(DoubleChanceRound, AfterALateJoinThePlayersOwnSpinIsNotCutShort)
 {
     Table rig;
