@@ -104,7 +104,8 @@ stage::Art shade_art(const Skin& skin)
 
 QPointF chip_place(const Skin& skin)
 {
-    return skin.style == Skin::Style::wheel ? QPointF(62, 10) : QPointF(44, 42);
+    // On a card, clear of its name.
+    return skin.style == Skin::Style::wheel ? QPointF(62, 2) : QPointF(44, 42);
 }
 
 } // namespace
