@@ -334,8 +334,8 @@ Fitted fit_whole(const QRectF& box, const QString& text, const TextStyle& style)
     if (read_size(best, box) >= least)
         return best;
     if (const Fitted parted = fit_lines(box, text, style, true);
-        fits(parted) && (read_size(parted, box) >= least ||
-                         read_size(parted, box) >= read_size(best, box) * clearly_larger))
+        fits(parted) &&
+        (read_size(parted, box) >= least || read_size(parted, box) >= read_size(best, box) * clearly_larger))
         best = parted;
     return best;
 }

@@ -97,8 +97,8 @@ void HistoryStrip::add_column(stage::Node& root)
     const QSizeF size = grid.first.size();
     stage::TextStyle heading = ui::caption_style(12);
     heading.ink = ui::palette::pale_gold;
-    root.decorate(ui::label_art({grid.first.left(), grid.first.top() - 26, size.width(), 24}, "LAST DRAWS",
-                                heading));
+    root.decorate(
+        ui::label_art({grid.first.left(), grid.first.top() - 26, size.width(), 24}, "LAST DRAWS", heading));
     for (int i = 0; i < slot_count; ++i) {
         stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), grid.slot(i));
         auto& number =
