@@ -107,6 +107,48 @@ QStringList filled_lines(const QStringList& parts, const QFontMetricsF& metrics,
     return lines;
 }
 
+/// Where each line ends when pieces are put on as few lines as fit `width`, in order, with the widest
+/// line as narrow as can be. `span[from][to]` is the width of a line that holds pieces from.. to. Where
+/// a piece fits no line, each has a line of its own.
+std::vector<qsizetype> evened_ends(const std::vector<std::vector<double>>& span, double width)
+{
+    const auto n = static_cast<qsizetype>(span.size());
+    // widest[k][from]: the narrowest that the widest of k lines can be that hold pieces from.. on,
+    // and end[k][from] where the first of them ends.
+    constexpr double none = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> widest(n + 1, std::vector<double>(n + 1, none));
+    std::vector<std::vector<qsizetype>> end(n + 1, std::vector<qsizetype>(n + 1, n));
+    widest[0][n] = 0;
+    qsizetype lines = 1;
+    for (; lines <= n; ++lines) {
+        for (qsizetype from = n - 1; from >= 0; --from)
+            for (qsizetype to = from + 1; to <= n; ++to)
+                if (const double wide = std::max(span[from][to], widest[lines - 1][to]);
+                    wide < widest[lines][from]) {
+                    widest[lines][from] = wide;
+                    end[lines][from] = to;
+                }
+        if (widest[lines][0] <= width)
+            break;
+    }
+    std::vector<qsizetype> ends;
+    for (qsizetype k = std::min(lines, n), from = 0; k > 0; from = end[k--][from])
+        ends.push_back(end[k][from]);
+    return ends;
+}
+
+/// `pieces` joined into the lines that end at `ends`.
+QStringList joined_lines(const QStringList& pieces, const std::vector<qsizetype>& ends, const QString& glue)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    for (const qsizetype to : ends) {
+        lines << pieces.mid(from, to - from).join(glue);
+        from = to;
+    }
+    return lines;
+}
+
 /// `word` in as few pieces as fit `width`, broken where it is most plainly parted and, among the
 /// ways of doing that, with the widest piece as narrow as can be. A piece that fits nowhere is left
 /// as it is.
@@ -133,51 +175,37 @@ QStringList broken_word(const QString& word, const QFontMetricsF& metrics, doubl
             lines << broken_word(line, metrics, width, rank + 1);
         return lines;
     }
-
-    // widest[k][from]: the narrowest that the widest of k pieces can be that hold parts from.. on,
-    // and end[k][from] where the first of them ends.
     const auto n = parts.size();
-    const auto joined = [&](qsizetype from, qsizetype to) {
-        return parts.mid(from, to - from).join(QString());
-    };
-    std::vector<double> widths;
-    for (const QString& part : parts)
-        widths.push_back(metrics.horizontalAdvance(part));
     std::vector<std::vector<double>> span(n, std::vector<double>(n + 1));
     for (qsizetype from = 0; from < n; ++from)
         for (qsizetype to = from + 1; to <= n; ++to)
-            span[from][to] = span[from][to - 1] + widths[to - 1];
-    constexpr double none = std::numeric_limits<double>::infinity();
-    std::vector<std::vector<double>> widest(n + 1, std::vector<double>(n + 1, none));
-    std::vector<std::vector<qsizetype>> end(n + 1, std::vector<qsizetype>(n + 1, n));
-    widest[0][n] = 0;
-    qsizetype pieces = 1;
-    for (; pieces <= n; ++pieces) {
-        for (qsizetype from = n - 1; from >= 0; --from)
-            for (qsizetype to = from + 1; to <= n; ++to)
-                if (const double wide = std::max(span[from][to], widest[pieces - 1][to]);
-                    wide < widest[pieces][from]) {
-                    widest[pieces][from] = wide;
-                    end[pieces][from] = to;
-                }
-        if (widest[pieces][0] <= width)
-            break;
-    }
-    for (qsizetype k = std::min(pieces, n), from = 0; k > 0; from = end[k--][from])
-        lines << broken_word(joined(from, end[k][from]), metrics, width, rank + 1);
+            span[from][to] = span[from][to - 1] + metrics.horizontalAdvance(parts[to - 1]);
+    for (const QString& line : joined_lines(parts, evened_ends(span, width), QString()))
+        lines << broken_word(line, metrics, width, rank + 1);
     return lines;
 }
 
-/// Broken only at its spaces: a value broken anywhere else would read as two. A word too wide for
-/// a line has the line to itself, or with `at_separators`, is broken as a person would break it.
+/// Broken only at its spaces: a value broken anywhere else would read as two. The lines are evened
+/// out, so that a time leaves no "AM" alone on a line. A word too wide for a line has the line to
+/// itself, or with `at_separators`, is broken as a person would break it.
 QStringList spaced_lines(const QString& paragraph, const QFontMetricsF& metrics, double width,
                          bool at_separators)
 {
+    const QStringList words = paragraph.split(' ', Qt::SkipEmptyParts);
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
+    if (!words.isEmpty() && words.size() <= most_evened_parts && std::ranges::all_of(words, fits)) {
+        const auto n = words.size();
+        std::vector<std::vector<double>> span(n, std::vector<double>(n + 1));
+        for (qsizetype from = 0; from < n; ++from)
+            for (qsizetype to = from + 1; to <= n; ++to)
+                span[from][to] = metrics.horizontalAdvance(words.mid(from, to - from).join(' '));
+        return joined_lines(words, evened_ends(span, width), " ");
+    }
     QStringList lines;
     QString line;
-    for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : words) {
         const QString longer = line.isEmpty() ? word : line + ' ' + word;
-        if (metrics.horizontalAdvance(longer) <= width) {
+        if (fits(longer)) {
             line = longer;
             continue;
         }
@@ -295,17 +323,19 @@ Fitted fit_lines(const QRectF& box, const QString& text, const TextStyle& style,
 
 /// What is kept whole is broken at its spaces, or goes on one line, whichever reads larger. Only where
 /// that would read below the least size is a word broken inside, after a separator, and only if it then
-/// reads clearly larger: a value in pieces is harder to take in than one.
+/// reads at the least size, or clearly larger: a value in pieces is harder to take in than one.
 Fitted fit_whole(const QRectF& box, const QString& text, const TextStyle& style)
 {
     const auto fits = [&](const Fitted& fitted) { return fitted.height() <= box.height() + 1; };
     const Fitted broken = fit_lines(box, text, style, false);
     const Fitted one{style, {broken.lines.join(' ')}};
     Fitted best = fits(broken) && read_size(broken, box) >= read_size(one, box) ? broken : one;
-    if (read_size(best, box) >= least_size(style))
+    const double least = least_size(style);
+    if (read_size(best, box) >= least)
         return best;
     if (const Fitted parted = fit_lines(box, text, style, true);
-        fits(parted) && read_size(parted, box) >= read_size(best, box) * clearly_larger)
+        fits(parted) &&
+        (read_size(parted, box) >= least || read_size(parted, box) >= read_size(best, box) * clearly_larger))
         best = parted;
     return best;
 }

@@ -699,6 +699,13 @@ TEST(Text, AValueSentToBeShownIsNeverCutShort)
             value.box.adjusted(-1, -1, 1, 1).contains(ink_of(value.text, value.box, value.style).bounds))
             << value.what;
     }
+
+    // Its lines evened out at its spaces, so that no "AM" is left alone on one.
+    const TextStyle time{.size = least_text_size, .face = Face::regular, .whole = true};
+    for (const auto& [text, shown] :
+         {std::pair{"15/06/2026 10:01:00 AM", "15/06/2026|10:01:00 AM"},
+          {"Monday 15 June 2026 10:01:00 AM IST", "Monday 15 June 2026|10:01:00 AM IST"}})
+        EXPECT_EQ(fitted_lines({20, 20, 149, 44}, text, time).join('|'), shown) << text;
 }
 
 TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
@@ -732,6 +739,12 @@ TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
         EXPECT_GE(ink.first_line, least_text_size * 0.7) << value.what;
         EXPECT_TRUE(value.box.adjusted(-1, -1, 1, 1).contains(ink.bounds)) << value.what;
     }
+
+    // One that on one line would read only a little below the least size breaks too, to read at it.
+    const TextStyle least{.size = least_text_size, .face = Face::regular, .whole = true};
+    const QRectF just_short(20, 20, 168, 36);
+    EXPECT_EQ(fitted_lines(just_short, iso, least).join('|'), "2026-06-15T|10:01:00+05:30");
+    EXPECT_GE(ink_of(iso, just_short, least).first_line, least_text_size * 0.7);
 
     // Figures are not broken inside a number, nor from their sign: they stay on one line, as small as
     // they must.

@@ -2,6 +2,7 @@
 
 #include "stage/text.h"
 #include "support/pixels.h"
+#include "ui/table.h"
 
 #include <cmath>
 
@@ -168,7 +169,10 @@ TEST_P(BothGames, ShowsTheDrawTimesOfTheServiceWhole)
     EXPECT_EQ(shown(rig, first_time), dated);
     // Broken at a space where there is room for two lines, which read larger than one.
     EXPECT_EQ(lines(rig, GetParam().prefix + "_DrawTime").size(), 2);
-    EXPECT_EQ(lines(rig, first_time), QStringList({"15/06/2026", "10:01:00 AM"}));
+    // On one line where it fits, else evenly at a space: no "AM" alone.
+    EXPECT_EQ(lines(rig, first_time), GetParam().prefix == "rizuvizu"
+                                          ? QStringList{dated}
+                                          : QStringList({"15/06/2026", "10:01:00 AM"}));
 }
 
 TEST_P(BothGames, ShowsTheIdOfAnAcceptedTicketWhole)
@@ -236,20 +240,43 @@ TEST_P(BothGames, ShowsLongDrawTimesAndIdsAtASizeThatReadsInsideTheirReadouts)
 TEST_P(BothGames, ShowsLongDrawTimesOfTheLastDrawsWholeAndClearOfTheirSlotsEdges)
 {
     const bool is_rizuvizu = GetParam().prefix == "rizuvizu";
+    const int slot_count = is_rizuvizu ? 14 : 10;
+    const QStringList times{named_time, iso_time, dated_time, "12:00"};
+    QJsonArray numbers, bonuses, shown_times;
+    for (int i = 0; i < slot_count; ++i) {
+        numbers.append(i % 12);
+        bonuses.append(i % 3 == 0 ? 10 : 1);
+        shown_times.append(times[i % times.size()]);
+    }
     Rig rig;
-    rig.enter_game(
-        GetParam().code,
-        with(load_reply(30), {{"history_number", QJsonArray{1, 2, 3, 4}},
-                              {"history_bonus", QJsonArray{1, 1, 1, 1}},
-                              {"history_time", QJsonArray{named_time, iso_time, dated_time, "12:00"}}}));
-    for (int i = 0; i < 4; ++i) {
+    rig.enter_game(GetParam().code, with(load_reply(30), {{"history_number", numbers},
+                                                          {"history_bonus", bonuses},
+                                                          {"history_time", shown_times}}));
+    std::vector<QRectF> taken;
+    for (int i = 1; i <= 12; ++i) {
+        const stage::Node& position = rig.node(GetParam().prefix + "_bet" + QString::number(i));
+        taken.push_back(position.stage_transform().mapRect(position.hit_bounds()));
+    }
+    for (int i = 0; i < slot_count; ++i) {
         const QString slot = (is_rizuvizu ? "hist" : "duzud_his") + QString::number(i);
         const stage::TextField& time = field(rig, slot + ".timeTxt");
         EXPECT_EQ(time.shown_lines().join(QString()).remove(' '), QString(time.text()).remove(' ')) << i;
+        // Realistic times read at the least size, however long the service writes them.
+        EXPECT_GE(support::ink_of(time).first_line, least_capitals) << time.text().toStdString();
         expect_inside(time, slot, rig.node(slot).art().bounds, 2);
+        const QString result = slot + (is_rizuvizu ? ".resultTxt" : ".bonusTxt");
+        if (!field(rig, result).text().isEmpty()) {
+            EXPECT_EQ(field(rig, result).shown_lines().size(), 1) << i;
+            expect_inside(field(rig, result), slot, rig.node(slot).art().bounds, 2);
+        }
+
+        const stage::Node& node = rig.node(slot);
+        const QRectF box = node.stage_transform().mapRect(node.art().bounds);
+        EXPECT_TRUE(ui::table_area.contains(box)) << i;
+        for (const QRectF& other : taken)
+            EXPECT_FALSE(box.intersects(other)) << i;
+        taken.push_back(box);
     }
-    const QString short_time = (is_rizuvizu ? "hist3" : "duzud_his3") + QString(".timeTxt");
-    EXPECT_GE(support::ink_of(field(rig, short_time)).first_line, least_capitals);
 }
 
 TEST_P(BothGames, AnOutcomeOffTheBoardEndsTheDrawWithNoPositionLit)

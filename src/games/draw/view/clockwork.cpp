@@ -20,7 +20,8 @@ constexpr double figure_size = 136;
 constexpr double radius_per_tooth = 3.9;
 constexpr double tooth_height = 12;
 constexpr int great_teeth = 36;
-constexpr int middle_teeth = 14;
+// Few enough that the clockwork leaves the column of last draws its room.
+constexpr int middle_teeth = 12;
 constexpr int small_teeth = 8;
 
 constexpr double radius_of(int teeth)
@@ -200,7 +201,8 @@ void Clockwork::run_lights(double travel)
     const Layout& layout = layout_of(skin());
     for (int behind = 0; behind < std::ssize(running_lights_); ++behind) {
         const int position = (position_at(travel) - behind + position_count) % position_count;
-        running_lights_[behind]->set_position(layout.positions[position] - layout.centrepiece);
+        running_lights_[behind]->set_position((layout.positions[position] - layout.centrepiece) /
+                                              layout.centrepiece_scale);
     }
 }
 

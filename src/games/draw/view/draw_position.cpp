@@ -37,17 +37,21 @@ void draw_card(QPainter& painter, const Skin& skin, int position)
 {
     const QRectF box = box_of(skin);
     const double radius = layout_of(skin).position_radius;
-    const QPointF middle{0, -9};
+    // The figure fills the card's height above its name.
+    constexpr double name_height = 20;
+    const double figure_radius = (box.height() - name_height) / 2 - 9;
+    const QPointF middle{0, box.top() + 8 + figure_radius};
     ui::fill_box(painter, box, radius, enamel_brush(skin, position, middle, 124));
-    draw_rays(painter, middle, 56);
-    draw_figure(painter, skin, position, ui::disc(46).translated(middle));
+    draw_rays(painter, middle, figure_radius + 10);
+    draw_figure(painter, skin, position, ui::disc(figure_radius).translated(middle));
     ui::outline_box(painter, ui::grown(box, -6), radius - 5, ui::faded(ui::palette::gold, 0.3));
     ui::draw_gold_frame(painter, box, radius);
     draw_number(painter, skin, position, box.topLeft() + QPointF(28, 28), number_radius);
 
     stage::TextStyle name = ui::caption_style(12);
     name.ink = ui::palette::pale_gold;
-    stage::draw_text(painter, {-46, box.bottom() - 28, 92, 20}, figure_name(skin, position), name);
+    stage::draw_text(painter, {-46, box.bottom() - name_height - 7, 92, name_height},
+                     figure_name(skin, position), name);
 }
 
 void draw_medallion(QPainter& painter, const Skin& skin, int position)
@@ -100,7 +104,8 @@ stage::Art shade_art(const Skin& skin)
 
 QPointF chip_place(const Skin& skin)
 {
-    return skin.style == Skin::Style::wheel ? QPointF(62, 10) : QPointF(44, 42);
+    // On a card, clear of its name.
+    return skin.style == Skin::Style::wheel ? QPointF(62, 2) : QPointF(44, 42);
 }
 
 } // namespace

@@ -94,9 +94,13 @@ Centrepiece& add_centrepiece(stage::Node& root, const Skin& skin, int last_index
 {
     // A load may name no result that the board has; then none is shown.
     const std::optional<int> last_result = drawn_position(last_index);
-    if (skin.style == Skin::Style::wheel)
-        return root.add<PrizeWheel>({}, layout_of(skin).centrepiece, skin, last_result);
-    return root.add<Clockwork>({}, layout_of(skin).centrepiece, skin, last_result);
+    const Layout& layout = layout_of(skin);
+    Centrepiece& centrepiece =
+        skin.style == Skin::Style::wheel
+            ? static_cast<Centrepiece&>(root.add<PrizeWheel>({}, layout.centrepiece, skin, last_result))
+            : root.add<Clockwork>({}, layout.centrepiece, skin, last_result);
+    centrepiece.set_scale(layout.centrepiece_scale);
+    return centrepiece;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "games/draw/view/history_strip.h"
 
 #include "games/draw/view/figures.h"
+#include "games/draw/view/layout.h"
 #include "net/numbers.h"
 #include "stage/text.h"
 #include "ui/paint.h"
@@ -72,31 +73,34 @@ void HistoryStrip::lasthistory(const session::global& record)
 void HistoryStrip::add_row(stage::Node& root)
 {
     constexpr int slot_count = 14;
+    const Layout::Grid& grid = layout_of(skin_).history;
+    const QSizeF size = grid.first.size();
     stage::Node& panel = root.add(skin_.named("hispanel"));
     for (int i = 0; i < slot_count; ++i) {
-        // Tall enough for a long draw time to take two lines at the size of a short one, and clear of
-        // the slot's edge.
-        const QRectF box(20 + 95 * i, 585, 90, 75);
-        stage::Clip& slot = add_slot(panel, "hist" + QString::number(i), box);
+        stage::Clip& slot = add_slot(panel, "hist" + QString::number(i), grid.slot(i));
         stage::Node& token = slot.decorate({}, {17, 17});
         slot.set_pose([this, &token](int frame) { token.set_art(token_art(skin_, frame - 1, 13)); });
-        // A result reads on one line: "10 - 4x" in two would read as two values.
-        slots_.push_back(
-            {&slot,
-             &ui::add_text(slot, "timeTxt", {3, 33, 84, 38}, time_style(Qt::AlignTop | Qt::AlignHCenter)),
-             &ui::add_text(slot, "resultTxt", {33, 4, 54, 26}, ui::value_style(18))});
+        // The result beside the token, on one line: "10 - 4x" in two would read as two values. The time
+        // under them has the slot's width for its lines.
+        slots_.push_back({&slot,
+                          &ui::add_text(slot, "timeTxt", {8, 30, size.width() - 16, size.height() - 32},
+                                        time_style(Qt::AlignTop | Qt::AlignLeft)),
+                          &ui::add_text(slot, "resultTxt", {36, 4, size.width() - 44, 26},
+                                        ui::value_style(18, ui::palette::ivory, ui::align_left))});
     }
 }
 
 void HistoryStrip::add_column(stage::Node& root)
 {
     constexpr int slot_count = 10;
+    const Layout::Grid& grid = layout_of(skin_).history;
+    const QSizeF size = grid.first.size();
     stage::TextStyle heading = ui::caption_style(12);
     heading.ink = ui::palette::pale_gold;
-    root.decorate(ui::label_art({16, 78, 154, 24}, "LAST DRAWS", heading));
+    root.decorate(
+        ui::label_art({grid.first.left(), grid.first.top() - 26, size.width(), 24}, "LAST DRAWS", heading));
     for (int i = 0; i < slot_count; ++i) {
-        const QRectF box(16, 104 + 55 * i, 154, 50);
-        stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), box);
+        stage::Clip& slot = add_slot(root, skin_.named("his" + QString::number(i)), grid.slot(i));
         auto& number =
             ui::add_text(slot, {}, {43, 3, 30, 22}, ui::value_style(18, ui::palette::ivory, ui::align_left));
         stage::Node& token = slot.decorate({}, {22, 25});
@@ -106,11 +110,11 @@ void HistoryStrip::add_column(stage::Node& root)
         });
         // The multiplier under the number, so that the draw time has the slot's height for its lines,
         // clear of the slot's edge.
-        slots_.push_back(
-            {&slot,
-             &ui::add_text(slot, "timeTxt", {73, 3, 78, 44}, time_style(Qt::AlignVCenter | Qt::AlignLeft)),
-             &ui::add_text(slot, "bonusTxt", {43, 25, 30, 22},
-                           ui::value_style(16, ui::palette::gold, ui::align_left))});
+        slots_.push_back({&slot,
+                          &ui::add_text(slot, "timeTxt", {78, 3, size.width() - 81, size.height() - 6},
+                                        time_style(Qt::AlignVCenter | Qt::AlignLeft)),
+                          &ui::add_text(slot, "bonusTxt", {43, 25, 30, 22},
+                                        ui::value_style(16, ui::palette::gold, ui::align_left))});
     }
 }
 
