@@ -51,6 +51,17 @@ QByteArray long_integers_quoted(const QByteArray& text)
     return kept;
 }
 
+/// What Qt reads, but with the long whole numbers quoted. Quoting could make a key or a number that
+/// JSON forbids (leading zeros) pass, so a text that is no JSON stays none.
+QJsonDocument read_document(const QByteArray& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (document.isNull())
+        return document;
+    const QByteArray kept = long_integers_quoted(text);
+    return kept.size() == text.size() ? document : QJsonDocument::fromJson(kept);
+}
+
 QString quoted(const QString& text)
 {
     // The library writes only whole documents, so the text goes out as a list of one.
@@ -63,7 +74,7 @@ QString quoted(const QString& text)
 
 std::optional<Json> Json::parse_object(const QByteArray& text)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(long_integers_quoted(text));
+    const QJsonDocument document = read_document(text);
     if (!document.isObject())
         return std::nullopt;
     return Json(document.object());
@@ -71,7 +82,7 @@ std::optional<Json> Json::parse_object(const QByteArray& text)
 
 Json Json::parse(const QByteArray& text)
 {
-    const QJsonArray wrapped = QJsonDocument::fromJson('[' + long_integers_quoted(text) + ']').array();
+    const QJsonArray wrapped = read_document('[' + text + ']').array();
     return wrapped.size() == 1 ? Json(wrapped.first()) : Json();
 }
 

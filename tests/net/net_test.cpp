@@ -66,6 +66,12 @@ TEST(Json, AWholeNumberKeepsAllItsDigitsAsTextButAmountsStayNumbers)
     EXPECT_EQ(Json::parse("123456789012345").amount(), 123456789012345);
     EXPECT_EQ(Json::parse("98765432109876543").number(), std::nullopt);
     EXPECT_FALSE(Json::parse_object(R"({"id": 98765432109876543)"));
+    // What is no JSON stays so, however long its digits.
+    for (const char* broken : {R"({"balance": 0000000000000000100})", R"({"id": -00000000000000001234})",
+                               R"({98765432109876543: 1})", R"({"a": 1, 98765432109876543 : 2})"}) {
+        EXPECT_FALSE(Json::parse_object(broken)) << broken;
+    }
+    EXPECT_TRUE(Json::parse("0000000000000000012").missing());
 }
 
 TEST(Form, KeepsAPasswordAsItWasTyped)

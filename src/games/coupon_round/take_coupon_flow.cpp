@@ -115,6 +115,10 @@ void TakeCouponFlow::timercomplete_fn()
 {
     if (phase_ == Phase::result_held)
         return start_spin(*std::exchange(result_, std::nullopt));
+    // A round whose coupon never asked for its result (a resync jumped over the mark) has nothing to
+    // wait for: the next round's answer will be that round's own.
+    if (round_coupon() && !win_waits() && !(poll_ && poll_->round == round()) && !result_in_hand(round()))
+        return give_up_coupon_result();
     // The round waits for its result, and the next result that comes is spun at once. A round whose
     // own result was spun so, before its end, waits for nothing: to wait again would keep every later
     // round out of step, and its betting shut.
@@ -173,14 +177,16 @@ void TakeCouponFlow::after_spin()
         phase_ = poll_->round < round() ? Phase::late : Phase::polling;
 }
 
+bool TakeCouponFlow::result_in_hand(int of_round) const
+{
+    return (result_ && result_->round == of_round) || (phase_ == Phase::spinning && spun_round_ == of_round);
+}
+
 std::optional<int> TakeCouponFlow::awaited_round() const
 {
-    if (!coupon_ || coupon_->round >= round() || win_waits())
+    if (!coupon_ || coupon_->round >= round() || win_waits() || result_in_hand(coupon_->round))
         return std::nullopt;
-    const int bought_in = coupon_->round;
-    const bool in_hand =
-        (result_ && result_->round == bought_in) || (phase_ == Phase::spinning && spun_round_ == bought_in);
-    return in_hand ? std::nullopt : std::optional(bought_in);
+    return coupon_->round;
 }
 
 // The buy

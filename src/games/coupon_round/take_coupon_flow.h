@@ -154,6 +154,8 @@ private:
     void timercomplete_fn();
     void start_spin(HeldResult held);
     void after_spin();
+    /// Received and not yet spun, or spinning.
+    bool result_in_hand(int of_round) const;
     /// The round of a coupon whose round has ended, and whose result has neither come nor been given up.
     std::optional<int> awaited_round() const;
 

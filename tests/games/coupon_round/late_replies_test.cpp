@@ -283,7 +283,7 @@ TEST(LateReplies, TheAnswerToARoundsPollSettlesItsCouponAfterTheNextRoundsResult
     }
 }
 
-TEST(LateReplies, ACouponWhoseRoundAskedForNoResultIsNotSettledOnTheNextRounds)
+TEST(LateReplies, ACouponWhoseRoundAskedForNoResultLeavesTheTableAtItsRoundsEnd)
 {
     for (const Table& table : six_tables()) {
         SCOPED_TRACE(qPrintable(table.code));
@@ -291,15 +291,16 @@ TEST(LateReplies, ACouponWhoseRoundAskedForNoResultIsNotSettledOnTheNextRounds)
         rig.stake();
         rig.click(rig.own("bet_ok_btn"));
         rig.reply(buy, granted());
-        // The resync leaves 3 seconds: the round ends without asking for its result.
+        // The resync leaves 3 seconds: the round ends without asking for its result, and the next
+        // round's answer would be that round's own.
         rig.wait_for_request("time_adj");
         rig.reply("time_adj", granted({{"game_counter", 57}}));
-        rig.wait(3s + 54s);
+        rig.wait(2s);
         ASSERT_EQ(rig.screen(), table.screen);
         EXPECT_EQ(rig.total(), "10");
         rig.wait(1s);
-        EXPECT_TRUE(rig.requests(poll).empty()) << "the next round's answer would be its own";
-        EXPECT_EQ(rig.screen(), 3);
+        EXPECT_EQ(rig.screen(), 3) << "not a frozen round first, with nothing to wait for";
+        EXPECT_TRUE(rig.requests(poll).empty());
     }
 }
 
