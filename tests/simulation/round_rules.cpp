@@ -195,10 +195,11 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
     const bool after_a_spin = !last_result_ || now - *last_result_ >= spin_time;
     last_result_ = now;
     const bool in_its_round = judges() && poll && poll->round && round_at(now) == poll->round;
-    // One that came in its round spins at the round's end, a late one at once.
+    // One that came in its round spins at the round's end, a late one at once; and so does any result
+    // while the table still waits for that of a round before.
     spin_ended_ = now + (in_its_round ? clock_.seconds_left(now) * 1s + 1s : Duration{}) + spin_time;
     opening_due_.reset();
-    if (in_its_round && after_a_spin && poll->clean && !won)
+    if (in_its_round && after_a_spin && poll->clean && !won && !unanswered_.contains(*poll->round - 1))
         opening_due_ = Opening{*poll->round + 1, *spin_ended_};
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)

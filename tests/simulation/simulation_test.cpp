@@ -297,6 +297,14 @@ TEST(CouponLedger, ExpectsBettingToOpenOnceTheSpinOfALostRoundHasEnded)
     EXPECT_FALSE(ledger.objection_to_shut_betting(28s, false)) << "a coupon of the next round went out";
     ledger = with_round_0_answered();
     EXPECT_FALSE(ledger.objection_to_shut_betting(75s, false)) << "fewer than 11 s left by then";
+
+    // Round 0's poll goes unanswered, so round 1's result is spun as soon as it comes, and its spin
+    // ends with too little of round 1 left.
+    ledger = CouponLedger(0s, json(R"({"game_total_counter":60,"game_counter":40})"), 0);
+    ledger.asked_for_result(15s);
+    ledger.asked_for_result(75s);
+    ledger.objection_to_result(75100ms, 0, 0, false, false);
+    EXPECT_FALSE(ledger.objection_to_shut_betting(88s, false)) << "the table was late";
 }
 
 TEST(CouponLedger, ExcusesACouponKeptOnlyIfItWasGrantedBeforeItsRoundsSpinEnded)
