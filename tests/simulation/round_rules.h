@@ -133,7 +133,7 @@ public:
         /// Whether openings are judged: the game gives a cue that nothing silences.
         bool has_cue = false;
         /// A start that comes before the result has been shown is dropped, and opens nothing. The
-        /// result is shown when `cue_shown` tells so.
+        /// result is shown when `result_shown` says so.
         bool drops_start_until_result_shown = false;
     };
 
