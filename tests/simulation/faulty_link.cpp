@@ -23,7 +23,8 @@ constexpr std::array losses{dropped, socket_closed, session_expired};
 
 /// From a hiccup to longer than a round.
 constexpr std::array<Duration, 5> longest_delays{1s, 3s, 8s, 20s, 70s};
-/// From a few seconds past the cut-off of a coupon round to past the next round's spin.
+/// From a few seconds past the cut-off of a coupon round to past the next round's spin; and so, at times,
+/// past the silence after which the client gives the request up.
 constexpr Duration shortest_hold = 4s;
 constexpr Duration longest_hold = 45s;
 /// Enough to reach back several rounds.
@@ -46,6 +47,17 @@ FaultyLink::FaultyLink(stage::Clock& clock, support::FakePorts& ports, standin::
                        Wiretap& tap, Random random)
     : clock_(clock), in_flight_(clock), ports_(ports), service_(service), tap_(tap), random_(random)
 {
+    // The client gives up on a request that stays silent, and whatever comes for it later is lost.
+    ports_.http.on_silence = [this](int request, const stage::Action& fail) {
+        --open_requests_;
+        tap_.answering(request, nullptr);
+        tap_.reached_client(QByteArray::number(request) + " silent", fail);
+    };
+}
+
+FaultyLink::~FaultyLink()
+{
+    ports_.http.on_silence = nullptr;
 }
 
 void FaultyLink::carry(const support::Event& event)
@@ -130,6 +142,8 @@ void FaultyLink::lose(int request)
 void FaultyLink::finish(int request, Duration time, const platform::HttpOutcome& outcome)
 {
     in_flight_.after(time, [this, request, outcome] {
+        if (!ports_.http.pending(request))
+            return;
         --open_requests_;
         const auto* response = std::get_if<platform::HttpResponse>(&outcome);
         tap_.answering(request, response ? &response->body : nullptr);

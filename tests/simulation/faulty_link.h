@@ -40,6 +40,8 @@ public:
     FaultyLink(stage::Clock& clock, support::FakePorts& ports, standin::Service& service, Wiretap& tap,
                Random random);
 
+    ~FaultyLink() override;
+
     void carry(const support::Event& event) override;
 
     void set_weather(Weather weather) { weather_ = weather; }

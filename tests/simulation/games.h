@@ -32,8 +32,10 @@ struct GameFacts {
     bool join_tells_time_gone = false;
     /// The cue with which betting opens, where nothing can silence it.
     const char* opening_cue = nullptr;
-    /// A round's start that comes while the result before is still on show is dropped.
-    bool drops_start_while_result_shows = false;
+    /// A round's start is dropped from the opening until the result is shown, which these cues tell:
+    /// the one without a win, and the one with. None where a start is never dropped so.
+    const char* result_shown_cue = nullptr;
+    const char* win_shown_cue = nullptr;
 };
 
 std::span<const GameFacts> all_games();

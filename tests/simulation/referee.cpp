@@ -80,7 +80,7 @@ void Referee::begin_visit(const GameFacts& game)
                                .least_left = game.least_left,
                                .join_tells_time_gone = game.join_tells_time_gone,
                                .has_cue = game.opening_cue != nullptr,
-                               .drops_start_while_result_shows = game.drops_start_while_result_shows});
+                               .drops_start_until_result_shown = game.result_shown_cue != nullptr});
     cues_ = 0;
 }
 
@@ -129,6 +129,8 @@ void Referee::look()
     if (const stage::Node* notice = failure_shown())
         break_off("it shows " + notice->name());
     check_coupon_balance();
+    if (game_ && game_->coupon && judges_rounds())
+        object_to_round(ledger_.objection_to_shut_betting(now(), betting_open()));
 }
 
 stage::Node* Referee::failure_shown() const
@@ -167,6 +169,13 @@ void Referee::left_client(const support::Event& event)
         if (socket_rounds_)
             socket_rounds_->cued();
     }
+    if (const auto* sounded = std::get_if<support::Sounded>(&event);
+        sounded && socket_rounds_ && game_ && game_->result_shown_cue) {
+        if (sounded->symbol == game_->result_shown_cue)
+            socket_rounds_->result_shown(false);
+        if (sounded->symbol == game_->win_shown_cue)
+            socket_rounds_->result_shown(true);
+    }
     if (const auto* connecting = std::get_if<support::Connecting>(&event))
         last_connecting_ = {connecting->id, now()};
     const auto* posted = std::get_if<support::Posted>(&event);
@@ -179,6 +188,7 @@ void Referee::left_client(const support::Event& event)
         if (game_ && request.game == game_->code && request.endpoint == "take_win")
             ledger_.asked_for_result(now());
         if (game_ && request.game == game_->code && request.endpoint == "take_buy_coupon") {
+            ledger_.buy_sent();
             request.round = ledger_.round_at(now());
             request.stake = stake_in(event).value_or(Stake{}).total;
             request.results_before = results_reached_;
@@ -364,10 +374,11 @@ void Referee::after_answer(const Answer& answer, bool cued)
         return;
     // A coupon is the round's where the service took it at once.
     if (endpoint == "take_buy_coupon" && reply.granted())
-        ledger_.coupon_granted({.total = answer.request.stake,
+        ledger_.coupon_granted(now(),
+                               {.total = answer.request.stake,
                                 .round = answer.request.taken_at_once() ? answer.request.round : std::nullopt,
-                                .placed_ever = audit_.placed_ever(),
-                                .granted_late = results_reached_ > answer.request.results_before});
+                                .placed_ever = audit_.placed_ever()},
+                               results_reached_ > answer.request.results_before);
     if (endpoint == "take_prize_take" && reply.granted() && reply["balance"].number() &&
         reply["last_win_number"].integer(0, most_results) && reply["history_number"].list())
         object_to_round(ledger_.objection_after_prize(now(), stake_shown(), betting_open(),

@@ -194,6 +194,13 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
     // A result that comes while the last one may still be spinning finds that one's board.
     const bool after_a_spin = !last_result_ || now - *last_result_ >= spin_time;
     last_result_ = now;
+    const bool in_its_round = judges() && poll && poll->round && round_at(now) == poll->round;
+    // One that came in its round spins at the round's end, a late one at once; and so does any result
+    // while the table still waits for that of a round before.
+    spin_ended_ = now + (in_its_round ? clock_.seconds_left(now) * 1s + 1s : Duration{}) + spin_time;
+    opening_due_.reset();
+    if (in_its_round && after_a_spin && poll->clean && !won && !unanswered_.contains(*poll->round - 1))
+        opening_due_ = Opening{*poll->round + 1, *spin_ended_};
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)
         went_unanswered(*poll);
@@ -207,6 +214,25 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
     return QString("the result of round %1 came to a board that still held %2")
         .arg(*poll->round)
         .arg(name_of(*coupon_));
+}
+
+void CouponLedger::coupon_granted(Duration now, Coupon coupon, bool after_a_result)
+{
+    coupon.granted_late = after_a_result && spin_ended_ && now < *spin_ended_;
+    coupon_ = coupon;
+}
+
+std::optional<QString> CouponLedger::objection_to_shut_betting(Duration now, std::optional<bool> betting_open)
+{
+    if (!opening_due_ || now < opening_due_->at)
+        return std::nullopt;
+    const Opening due = *std::exchange(opening_due_, std::nullopt);
+    const int left = clock_.seconds_left(now);
+    if (betting_open != false || round_at(now) != due.round || left < opening_seconds)
+        return std::nullopt;
+    return QString("the result of round %1 was spun without a win, and with %2 s left betting did not open")
+        .arg(due.round - 1)
+        .arg(left);
 }
 
 std::optional<QString> CouponLedger::objection_after_prize(Duration now, double on_board,
@@ -259,11 +285,21 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     const Duration ran_until = countdown_ends_;
     // Past the cut-off, whose stakes have gone out.
     const bool cut_off_passed = now + cut_off_lead >= ran_until;
+    // The cut-off comes with fewer seconds left than betting needs to open, and a second more.
+    const bool cut_off_may_have_passed =
+        ran_until != Duration{} && now + (game_.least_left + 1) * 1s >= ran_until;
     if (kind == RoundMessage::start)
         last_countdown_ends_ = now + game_.countdown * 1s;
-    if (kind == RoundMessage::join)
+    // The client takes no join from its cut-off until the next round begins.
+    if (kind == RoundMessage::join && !cut_off_may_have_passed)
         last_countdown_ends_ = now + seconds_left_in_join(message) * 1s;
     countdown_ends_ = std::max(countdown_ends_, last_countdown_ends_);
+    if (kind == RoundMessage::join)
+        countdown_ends_ = std::max(countdown_ends_, now + seconds_left_in_join(message) * 1s);
+    // A start that comes between the cut-off and the countdown's end, a copy too, makes the client spin
+    // the result that it holds at once; and it opens nothing while that spin shows the last round.
+    if (kind == RoundMessage::start && cut_off_may_have_passed && now < ran_until)
+        opens_on_balance_after_.reset();
     // A join too late for betting to open holds no stake of its round, and the client drops a copy of
     // the join once its first countdown has run.
     if (kind == RoundMessage::start || (kind == RoundMessage::join && ran_until == Duration{} &&
@@ -274,9 +310,14 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     // settles nothing of them.
     else if (kind == RoundMessage::join && ran_until != Duration{} && message["roll_no"].integer(0, 37))
         counted_since_result_ = false;
+    // A join with no time left that the client takes before the cut-off stops the countdown, and starts
+    // none: the chips wait for the next round.
+    else if (kind == RoundMessage::join && !cut_off_passed && seconds_left_in_join(message) == 0)
+        counted_since_result_ = false;
     if (!sent) {
         // It may have been a start or a result that the client took or dropped: the rounds around it
-        // prove nothing.
+        // prove nothing, and a result that it took has ended the round that counted down.
+        counted_since_result_ = false;
         round_.reset();
         result_.reset();
         fresh_balance_.reset();
@@ -294,9 +335,14 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
         opens_on_balance_after_.reset();
         return {};
     }
-    if (win_in(text)) {
-        if (round_ && !result_)
+    if (const auto win = win_in(text)) {
+        if (round_ && !result_) {
             result_ = seen;
+            result_won_ = *win > 0;
+            result_shown_ = false;
+        }
+        // A balance asked after the round's own result is one for the next round.
+        opens_on_balance_after_.reset();
         // Without a countdown since the last result, as when this round's start was lost, the client
         // sent nothing, and its board goes out with the next round.
         const bool counted = std::exchange(counted_since_result_, false);
@@ -306,13 +352,15 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
         return {};
 
     Arrival arrival;
+    // A start that came while the result before may not yet have been shown was dropped.
     const bool judged = game_.has_cue && now >= ran_until && seen.in_step && round_ && round_->in_step &&
-                        result_ && result_->in_step;
+                        result_ && result_->in_step &&
+                        (!game_.drops_start_until_result_shown || result_shown_);
     opens_on_balance_after_.reset();
     opened_ = cued;
     if (judged && fresh_balance_)
         arrival.objection = expect_opening(cued, "a round began after a fresh balance");
-    else if (judged && !game_.drops_start_while_result_shows)
+    else if (judged)
         opens_on_balance_after_ = result_->at;
     round_ = seen;
     result_.reset();

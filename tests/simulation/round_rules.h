@@ -49,8 +49,8 @@ public:
         double total = 0;
         std::optional<int> round; ///< None if it cannot be told.
         double placed_ever = 0;   ///< All that the player had moved onto the board when it was taken.
-        /// A result came before the grant: the table may rightly have kept the coupon on the board, though
-        /// its round was over.
+        /// A result came before the grant, whose spin had not yet ended: the table may rightly have kept
+        /// the coupon on the board, though its round was over.
         bool granted_late = false;
         bool loaded = false; ///< It came with the load, not from a buy of the visit.
     };
@@ -68,7 +68,10 @@ public:
     void asked_for_result(stage::Duration now);
     /// An ask of the poll, or its answer, was held up on the way.
     void disturb_poll();
-    void coupon_granted(const Coupon& coupon) { coupon_ = coupon; }
+    /// `after_a_result`: a result reached the table while the buy was on its way.
+    void coupon_granted(stage::Duration now, Coupon coupon, bool after_a_result);
+    /// A buy has left: whatever the table then does with betting is its coupon's doing.
+    void buy_sent() { opening_due_.reset(); }
 
     /// `betting_open` is none where that cannot be seen.
     std::optional<QString> objection_at_entry(stage::Duration now, std::optional<bool> betting_open);
@@ -76,6 +79,8 @@ public:
     /// the service shows first, so only a result without one is judged.
     std::optional<QString> objection_to_result(stage::Duration now, double on_board, double placed_ever,
                                                bool buying, bool won);
+    /// Betting must be open once the spin of a result without a win has ended with time left for it.
+    std::optional<QString> objection_to_shut_betting(stage::Duration now, std::optional<bool> betting_open);
     /// A prize take has just been granted. Buys still on their way may have left their coupon on the board.
     std::optional<QString> objection_after_prize(stage::Duration now, double on_board,
                                                  std::optional<bool> betting_open, double placed_ever,
@@ -101,6 +106,14 @@ private:
     std::optional<Coupon> coupon_;
     std::optional<Poll> poll_;
     std::optional<stage::Duration> last_result_;
+    /// By then the spin of the last result has ended.
+    std::optional<stage::Duration> spin_ended_;
+    struct Opening {
+        int round = 0; ///< The one in which betting opens.
+        stage::Duration at{};
+    };
+    /// Due after the spin of a result without a win that came in its round.
+    std::optional<Opening> opening_due_;
     /// Rounds whose poll got no result in time: the table then spins the next result it gets, or spins
     /// the late one in the next round.
     std::set<int> unanswered_;
@@ -119,9 +132,9 @@ public:
         bool join_tells_time_gone = false;
         /// Whether openings are judged: the game gives a cue that nothing silences.
         bool has_cue = false;
-        /// A start before the balance that follows the result may come while that result is still on
-        /// show, and then opens nothing.
-        bool drops_start_while_result_shows = false;
+        /// A start that comes before the result has been shown is dropped, and opens nothing. The
+        /// result is shown when `result_shown` says so.
+        bool drops_start_until_result_shown = false;
     };
 
     explicit SocketRounds(Game game) : game_(game) {}
@@ -138,6 +151,12 @@ public:
     std::optional<QString> balance_granted(stage::Duration asked, stage::Duration now, bool cued);
     /// The opening cue has sounded.
     void cued() { opened_ = true; }
+    /// The cue with which the result of the round is shown has sounded: with a win, or without.
+    void result_shown(bool with_win)
+    {
+        if (result_won_ == with_win)
+            result_shown_ = true;
+    }
 
 private:
     struct Seen {
@@ -160,6 +179,9 @@ private:
     /// The round waits for a balance asked for after this result, to open.
     std::optional<stage::Duration> opens_on_balance_after_;
     bool opened_ = false; ///< In the round.
+    /// Of the last result: whether it won, and whether it has been shown since.
+    bool result_won_ = false;
+    bool result_shown_ = false;
 };
 
 } // namespace quelmarin::simulation

@@ -1,5 +1,6 @@
 #include "simulation/simulation.h"
 
+#include "platform/silence.h"
 #include "simulation/player.h"
 #include "simulation/referee.h"
 
@@ -83,6 +84,7 @@ private:
         return {
             .stand_in = true,
             .service = {.seed = plan_.seed, .coupon_beside_win_odds = coupon_beside_win_odds},
+            .silence_limit = platform::request_silence_limit,
             .make_link = [this](stage::Clock& clock, support::FakePorts& ports, standin::Service& service) {
                 auto link = std::make_unique<FaultyLink>(clock, ports, service, referee_,
                                                          Random(plan_.seed, "network"));

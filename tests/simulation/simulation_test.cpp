@@ -270,6 +270,55 @@ TEST(CouponLedger, ExpectsBettingToOpenWhenThePrizeIsTakenInTime)
         << "a buy of the round before";
 }
 
+/// A table loaded with 20 s left of round 0 and nothing on the board, whose result is asked for with 5 s
+/// left and comes in step.
+CouponLedger with_round_0_answered(bool won = false, bool buying = false)
+{
+    CouponLedger ledger(0s, json(R"({"game_total_counter":60,"game_counter":40})"), 0);
+    ledger.asked_for_result(15s);
+    EXPECT_FALSE(ledger.objection_to_result(15100ms, 0, 0, buying, won));
+    return ledger;
+}
+
+TEST(CouponLedger, ExpectsBettingToOpenOnceTheSpinOfALostRoundHasEnded)
+{
+    CouponLedger ledger = with_round_0_answered();
+    EXPECT_FALSE(ledger.objection_to_shut_betting(26s, false)) << "the spin may still run";
+    EXPECT_TRUE(ledger.objection_to_shut_betting(28s, false));
+    EXPECT_FALSE(ledger.objection_to_shut_betting(29s, false)) << "once a round";
+
+    ledger = with_round_0_answered();
+    EXPECT_FALSE(ledger.objection_to_shut_betting(28s, true));
+    ledger = with_round_0_answered();
+    EXPECT_FALSE(ledger.objection_to_shut_betting(28s, std::nullopt)) << "openings cannot be seen";
+    EXPECT_FALSE(with_round_0_answered(true).objection_to_shut_betting(28s, false)) << "a win waits";
+    ledger = with_round_0_answered();
+    ledger.buy_sent();
+    EXPECT_FALSE(ledger.objection_to_shut_betting(28s, false)) << "a coupon of the next round went out";
+    ledger = with_round_0_answered();
+    EXPECT_FALSE(ledger.objection_to_shut_betting(75s, false)) << "fewer than 11 s left by then";
+
+    // Round 0's poll goes unanswered, so round 1's result is spun as soon as it comes, and its spin
+    // ends with too little of round 1 left.
+    ledger = CouponLedger(0s, json(R"({"game_total_counter":60,"game_counter":40})"), 0);
+    ledger.asked_for_result(15s);
+    ledger.asked_for_result(75s);
+    ledger.objection_to_result(75100ms, 0, 0, false, false);
+    EXPECT_FALSE(ledger.objection_to_shut_betting(88s, false)) << "the table was late";
+}
+
+TEST(CouponLedger, ExcusesACouponKeptOnlyIfItWasGrantedBeforeItsRoundsSpinEnded)
+{
+    for (const auto& [granted_at, kept_is_objected] : {std::pair{22s, false}, std::pair{30s, true}}) {
+        // A buy of round 0 is on its way when the result comes, and its coupon stays on the board.
+        CouponLedger ledger = with_round_0_answered(false, true);
+        ledger.coupon_granted(granted_at, {.total = 10, .round = 0, .placed_ever = 0}, true);
+        ledger.asked_for_result(75s);
+        EXPECT_EQ(ledger.objection_to_result(75100ms, 10, 0, false, false).has_value(), kept_is_objected)
+            << granted_at.count();
+    }
+}
+
 TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
 {
     const SocketRounds::Game game{.countdown = 40, .least_left = 6, .has_cue = true};
@@ -319,6 +368,100 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     EXPECT_FALSE(reach(result(7), 76s, 76100ms).settles_round) << "no countdown runs";
     reach(start(3), 80s, 80100ms);
     EXPECT_TRUE(reach(result(8), 119s, 119100ms).settles_round);
+}
+
+TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndSpoiltMessages)
+{
+    const SocketRounds::Game roulette{.countdown = 40, .least_left = 8, .has_cue = true};
+    const auto start = [](int round) {
+        return R"({"messsage":"start_timer","history":[)" + QByteArray::number(round) + "]}";
+    };
+    const auto result = [](int round) {
+        return R"({"messsage":"roll_no","total_bet":0,"win_amount":0,"numb":)" + QByteArray::number(round) +
+               "}";
+    };
+    const QByteArray join = R"({"messsage":"initial_start","time_left":15})";
+    SocketRounds rounds(roulette);
+    const auto reach = [&](const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration at) {
+        return rounds.reached(text, sent, at, false);
+    };
+    /// Two rounds in step, the second waiting for a balance asked after the first's result.
+    const auto two_rounds = [&](SocketRounds::Game game) {
+        rounds = SocketRounds(game);
+        reach(join, 0s, 100ms);
+        reach(start(1), 20s, 20100ms);
+        reach(result(1), 56s, 56100ms);
+        reach(start(2), 70s, 70100ms);
+    };
+
+    // A result comes spoilt, and the client spins it; the next start comes spoilt too, and no countdown
+    // runs. What was placed between the rounds goes out in the round after.
+    two_rounds(roulette);
+    reach(R"({"messsage":"roll_no","numb":2,"total_bet":"\u0000"})", std::nullopt, 106s);
+    reach(R"({"messsage":[[["start_timer"]]]})", std::nullopt, 120s);
+    EXPECT_FALSE(reach(result(3), 156s, 156100ms).settles_round) << "spoilt result and start";
+
+    // A join with no time left, during betting, stops the countdown and starts none.
+    const SocketRounds::Game double_chance{.countdown = 60, .least_left = 11, .has_cue = true};
+    rounds = SocketRounds(double_chance);
+    reach(R"({"message":"start_timer"})", 0s, 100ms);
+    reach(R"({"message":"initial_start","time_left":0})", 0s, 10s);
+    EXPECT_FALSE(reach(R"({"message":"angle_no","winamount":0,"win_no":5})", 62s, 62100ms).settles_round)
+        << "a join with 0 s left";
+
+    // A copy of the start after the cut-off: the client spins the held result at once, and the late
+    // balance comes during that spin.
+    two_rounds(roulette);
+    reach(start(2), 70s, 105s);
+    EXPECT_FALSE(rounds.balance_granted(57s, 106s, false)) << "a copy of the start after the cut-off";
+
+    // The balance is late, and is asked again after the round's own result; a copy of the start after
+    // the countdown's end counts down anew.
+    two_rounds(roulette);
+    reach(result(2), 106s, 106100ms);
+    reach(start(2), 70s, 112s);
+    EXPECT_FALSE(rounds.balance_granted(107s, 113s, false)) << "a balance of the next round";
+
+    // A copy of the join after the cut-off, which the client drops.
+    two_rounds(roulette);
+    reach(join, 0s, 104500ms);
+    EXPECT_FALSE(rounds.balance_granted(57s, 105s, false)) << "a copy of the join after the cut-off";
+    two_rounds(roulette);
+    EXPECT_TRUE(rounds.balance_granted(57s, 80s, false)) << "in time, and no cue";
+}
+
+TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
+{
+    const SocketRounds::Game spin_timer{
+        .countdown = 40, .least_left = 6, .has_cue = true, .drops_start_until_result_shown = true};
+    const auto start = [](int round) {
+        return R"({"message":"Start_game","history":[)" + QByteArray::number(round) + "]}";
+    };
+    const auto result = [](int round, int win) {
+        return R"({"message":"angle_no","total_bet":10,"win_amount":)" + QByteArray::number(win) +
+               R"(,"win_no":)" + QByteArray::number(round) + "}";
+    };
+    struct Case {
+        const char* what;
+        int win;
+        std::optional<bool> shown_with_win; ///< The cue heard before the next start, if any.
+        bool objects;
+    };
+    const Case cases[]{
+        {"no cue yet: the wheel may still turn", 0, std::nullopt, false},
+        {"the wheel stopped without a win", 0, false, true},
+        {"a win, and only the wheel's cue", 20, false, false},
+        {"a win, and its cue", 20, true, true},
+    };
+    for (const Case& each : cases) {
+        SocketRounds rounds(spin_timer);
+        rounds.reached(start(1), 0s, 100ms, false);
+        rounds.reached(result(1, each.win), 36s, 36100ms, false);
+        if (each.shown_with_win)
+            rounds.result_shown(*each.shown_with_win);
+        rounds.reached(start(2), 45s, 45100ms, false);
+        EXPECT_EQ(rounds.balance_granted(44s, 46s, false).has_value(), each.objects) << each.what;
+    }
 }
 
 } // namespace

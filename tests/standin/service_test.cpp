@@ -30,7 +30,7 @@ protected:
     }
 
     stage::Clock clock;
-    Service service{clock, {.accounts = {{}, {"rival", "secret", 50}}}};
+    Service service{clock, {.accounts = {{}, {"rival", "secret", 50}}, .coupon_beside_win_odds = 1}};
 };
 
 TEST_F(StandIn, GivesItsDirectoryOnlyForTheAccessCode)
@@ -125,6 +125,48 @@ TEST_F(StandIn, ARoomSpeaksOnlyToGuestsWithARunningSession)
     room.broadcast({{"to", "all"}});
 
     EXPECT_THAT(heard, ElementsAre("stranger closed", net::framed(R"(player {"to":"demo"})")));
+}
+
+class CouponStandIn : public StandIn {
+protected:
+    QJsonObject at_table(const char* endpoint, net::Form form = {})
+    {
+        form.insert(form.begin(), {"game_code", "G-21"});
+        return post(QString("/") + endpoint, form, key);
+    }
+    double balance() { return at_table("take_start")["balance"].toDouble(); }
+
+    const QString key = log_in();
+};
+
+TEST_F(CouponStandIn, PaysACouponOnlyByATakeAfterItsOwnResult)
+{
+    // Ten on every number of round 0 wins whatever comes; in round 1 that win waits, and a coupon of
+    // the running round comes beside it, as if bought on another device.
+    at_table("take_start");
+    ASSERT_TRUE(
+        at_table("take_buy_coupon", {{"bet_values", "[10,10,10,10,10,10,10,10,10,10]"}})["success"].toBool());
+    clock.advance(65s);
+    const QJsonObject load = at_table("take_start");
+    const double waiting = load["win_amount"].toDouble();
+    ASSERT_GT(waiting, 0);
+    ASSERT_EQ(load["total_play"].toDouble(), 10);
+    const double before = load["balance"].toDouble();
+
+    clock.advance_to(113s); // 7 s left
+    EXPECT_EQ(at_table("take_prize_take")["balance"].toDouble(), before + waiting)
+        << "only the win that waited";
+    EXPECT_EQ(at_table("take_start")["total_play"].toDouble(), 10) << "the coupon still waits for its result";
+
+    clock.advance_to(115s);
+    QJsonObject result = at_table("take_win");
+    if (result["success"] == "OnHold")
+        result = at_table("take_win");
+    ASSERT_EQ(result["success"], true);
+    const double won = result["total_coupon_amount"].toDouble();
+    EXPECT_EQ(at_table("take_prize_take")["balance"].toDouble(), before + waiting + won);
+    clock.advance(60s);
+    EXPECT_EQ(at_table("take_prize_take")["balance"].toDouble(), before + waiting + won) << "paid once";
 }
 
 TEST(Random, ReplaysThePublishedSequenceAndKeepsStreamsApart)

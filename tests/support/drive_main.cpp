@@ -14,12 +14,17 @@ support::RigOptions read_options(const QGuiApplication& application)
     const QCommandLineOption stand_in("stand-in", "Lets the stand-in service answer, in process.");
     const QCommandLineOption seed("seed", "Seeds all that is random.", "N", "1");
     const QCommandLineOption data("data", "Keeps the local stores in DIR, not in memory.", "DIR");
+    const QCommandLineOption silence_limit(
+        "silence-limit",
+        "Fails a request whose outcome has not come after S seconds, as the client's own "
+        "network does. By default a request waits for as long as it takes.",
+        "S");
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Plays the client without a display, one JSON command to a line. The stand-in's practice account "
         "is read from QUELMARIN_STANDIN_PLAYER, QUELMARIN_STANDIN_PASSWORD and QUELMARIN_STANDIN_BALANCE.");
     parser.addHelpOption();
-    parser.addOptions({stand_in, seed, data});
+    parser.addOptions({stand_in, seed, data, silence_limit});
     parser.process(application);
 
     support::RigOptions options{.stand_in = parser.isSet(stand_in),
@@ -38,6 +43,13 @@ support::RigOptions read_options(const QGuiApplication& application)
     options.service.seed = parser.value(seed).toULongLong(&is_number);
     if (!is_number)
         parser.showHelp(EXIT_FAILURE);
+    if (parser.isSet(silence_limit)) {
+        const double seconds = parser.value(silence_limit).toDouble(&is_number);
+        if (!is_number || !(seconds > 0))
+            parser.showHelp(EXIT_FAILURE);
+        options.silence_limit =
+            std::chrono::duration_cast<stage::Duration>(std::chrono::duration<double>(seconds));
+    }
     return options;
 }
 

@@ -19,7 +19,29 @@ void FakeHttp::post(platform::HttpRequest request, std::function<void(platform::
 {
     const int id = ++requests_made_;
     waiting_[id] = std::move(done);
+    if (silence_)
+        silence_->after(silence_limit_, [this, id] { fall_silent(id); });
     journal_.record(Posted{id, std::move(request)});
+}
+
+void FakeHttp::set_silence_limit(stage::Clock& clock, stage::Duration limit)
+{
+    silence_.emplace(clock);
+    silence_limit_ = limit;
+}
+
+void FakeHttp::fall_silent(int id)
+{
+    if (!pending(id))
+        return;
+    const stage::Action fail = [this, id] {
+        if (pending(id))
+            finish(id, platform::NetError::io);
+    };
+    if (on_silence)
+        on_silence(id, fail);
+    else
+        fail();
 }
 
 void FakeHttp::finish(int id, platform::HttpOutcome outcome)

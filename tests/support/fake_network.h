@@ -1,10 +1,11 @@
 #pragma once
 
+#include "stage/timers.h"
 #include "support/events.h"
 
 namespace quelmarin::support {
 
-/// Keeps each request until it is answered by hand. Nothing times out.
+/// Keeps each request until it is answered by hand. Nothing times out, unless a silence limit is set.
 class FakeHttp final : public platform::Http {
 public:
     explicit FakeHttp(Journal& journal) : journal_(journal) {}
@@ -15,10 +16,21 @@ public:
     /// A misuse unless the request is pending.
     void finish(int id, platform::HttpOutcome outcome);
 
+    /// From now on a request whose outcome has not come `limit` after it went out fails with an
+    /// input-output error, as with the real adapter; an answer after that finds it no longer pending.
+    void set_silence_limit(stage::Clock& clock, stage::Duration limit);
+    /// Runs in place of each such failure, if set, and must call the action that it is given, which fails
+    /// the request.
+    std::function<void(int id, const stage::Action& fail)> on_silence;
+
 private:
+    void fall_silent(int id);
+
     Journal& journal_;
     std::map<int, std::function<void(platform::HttpOutcome)>> waiting_;
     int requests_made_ = 0;
+    std::optional<stage::DelayedCalls> silence_;
+    stage::Duration silence_limit_{};
 };
 
 /// Connections whose server is played by hand. A server cannot know that the client has just gone, so

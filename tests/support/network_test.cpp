@@ -1,5 +1,9 @@
 #include "support/link.h"
 
+#include "platform/silence.h"
+#include "standin/directory.h"
+#include "support/rig.h"
+
 #include "net/text_socket.h"
 #include "support/misuse.h"
 #include "support/printing.h"
@@ -39,6 +43,42 @@ protected:
     net::TextSocket socket{clock, ports.tcp};
     QStringList heard;
 };
+
+TEST_F(Network, ARequestFailsOnlyOnceItHasBeenSilentForTheLimitThatIsSet)
+{
+    QStringList outcomes;
+    const auto post = [&] {
+        ports.http.post({"http://host/ask", {}, {}}, [&](const platform::HttpOutcome& outcome) {
+            outcomes << (std::holds_alternative<platform::NetError>(outcome) ? "failed" : "answered");
+        });
+    };
+    post();
+    clock.advance(1h);
+    EXPECT_TRUE(ports.http.pending(1)) << "no limit unless one is set";
+
+    ports.http.set_silence_limit(clock, platform::request_silence_limit);
+    post();
+    post();
+    clock.advance(platform::request_silence_limit - 1ms);
+    ports.http.finish(3, platform::HttpResponse{});
+    EXPECT_TRUE(ports.http.pending(2));
+    clock.advance(1ms);
+    EXPECT_FALSE(ports.http.pending(2));
+    EXPECT_THROW(ports.http.finish(2, platform::HttpResponse{}), Misuse) << "a late answer finds nothing";
+    EXPECT_THAT(outcomes, ElementsAre("answered", "failed"));
+}
+
+TEST(RigNetwork, TakesTheSilenceLimitAsASettingThatIsOffByDefault)
+{
+    for (const auto limit : {std::optional<stage::Duration>{}, std::optional<stage::Duration>(30s)}) {
+        Rig rig({.silence_limit = limit});
+        const int first = rig.request(standin::configuration_endpoint).id;
+        rig.wait(30s - 1ms);
+        ASSERT_TRUE(rig.ports().http.pending(first));
+        rig.wait(1ms);
+        EXPECT_EQ(rig.ports().http.pending(first), !limit);
+    }
+}
 
 TEST_F(Network, OnlyTheClientsOwnCloseIsAnEventAndTheServerMayMissIt)
 {

@@ -58,6 +58,8 @@ Rig::Rig(RigOptions options)
     : options_(std::move(options)),
       ports_(clock_, {options_.service.seed, options_.service.start, options_.data_folder})
 {
+    if (options_.silence_limit)
+        ports_.http.set_silence_limit(clock_, *options_.silence_limit);
     if (options_.stand_in) {
         service_.emplace(clock_, options_.service);
         link_ = options_.make_link ? options_.make_link(clock_, ports_, *service_)

@@ -51,6 +51,8 @@ struct RigOptions {
     std::vector<session::GameEntry> games = app::screen_table();
     /// Holds the local stores; without it they are in memory.
     QString data_folder;
+    /// If set, a request fails once its outcome has not come for so long, as with the real adapter.
+    std::optional<stage::Duration> silence_limit;
     /// Takes the place of the perfect network between client and stand-in.
     std::function<std::unique_ptr<Link>(stage::Clock&, FakePorts&, standin::Service&)> make_link;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ports.h"
 #include "platform/qt/pump.h"
+#include "platform/silence.h"
 
 #include <QObject>
 
@@ -10,7 +11,7 @@ namespace quelmarin::platform::qt {
 class HttpClient final : public Http {
 public:
     /// A request fails once nothing has been sent or received for `silence_limit`.
-    explicit HttpClient(Pump& pump, std::chrono::milliseconds silence_limit = std::chrono::seconds{30})
+    explicit HttpClient(Pump& pump, std::chrono::milliseconds silence_limit = request_silence_limit)
         : pump_(pump), silence_limit_(silence_limit)
     {
     }

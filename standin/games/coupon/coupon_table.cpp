@@ -70,6 +70,7 @@ QJsonObject CouponTable::take_win(Account& account)
     const int shown_round = seat.waiting_win > 0 ? seat.won_in_round : last_drawn_round();
     const bool played = seat.coupon && seat.coupon->round == shown_round;
     const CouponDraw draw = draw_of(shown_round);
+    seat.told_round = std::max(seat.told_round, shown_round);
     return with_histories(granted({{"total_coupon_amount", played ? win_of(*seat.coupon) : seat.waiting_win},
                                    {"win_number", draw.number},
                                    {"bonus", draw.bonus}}),
@@ -78,8 +79,10 @@ QJsonObject CouponTable::take_win(Account& account)
 
 QJsonObject CouponTable::take_prize_take(Account& account)
 {
-    // A client repeats a take whose reply it missed, so one with nothing to take is granted too.
-    Seat& seat = seat_settled_up_to(account, last_drawn_round());
+    // A client repeats a take whose reply it missed, so one with nothing to take is granted too. A coupon
+    // of the running round is paid by a take only once its result has been told, which then tells its
+    // win: before, it still waits for that result.
+    Seat& seat = seat_settled_up_to(account, std::max(round() - 1, seat_of(account).told_round));
     account.credit(std::exchange(seat.waiting_win, 0));
     return standing(account, seat);
 }
@@ -130,7 +133,7 @@ double CouponTable::win_of(const Coupon& coupon) const
 
 CouponTable::Seat& CouponTable::seat_settled_up_to(const Account& account, int round)
 {
-    Seat& seat = seats_[account.id()];
+    Seat& seat = seat_of(account);
     if (seat.coupon && seat.coupon->round <= round) {
         seat.waiting_win += win_of(*seat.coupon);
         seat.won_in_round = seat.coupon->round;

@@ -53,10 +53,13 @@ private:
         std::optional<Coupon> coupon;
         double waiting_win = 0;
         int won_in_round = 0;
+        /// The newest round whose result the player has been told.
+        int told_round = -1;
         int play_count = 0;
         bool was_put_on_hold = false;
     };
 
+    Seat& seat_of(const Account& account) { return seats_[account.id()]; }
     QJsonObject take_start(Account& account);
     QJsonObject take_buy_coupon(Account& account, const Fields& form);
     QJsonObject take_win(Account& account);
