@@ -71,24 +71,42 @@ bool is_figure(const QString& text)
     return two_letters == text.end() && holds_figure(text);
 }
 
+/// Whether `word[at]` is the sign of the figures after it: a plus, or a minus where it follows no
+/// letter or figure ("Balance:-12.50"), or follows a time, whose offset it starts ("10:01:00-05:00").
+/// A dash between figures that are no time parts a date or an id.
+bool is_sign(QStringView word, qsizetype at)
+{
+    if (at < 0 || at + 1 >= word.size() || !word[at + 1].isDigit())
+        return false;
+    if (word[at] == '+')
+        return true;
+    if (word[at] != '-' && word[at] != QChar(0x2212))
+        return false;
+    qsizetype from = at;
+    while (from > 0 && (word[from - 1].isDigit() || QStringView(u":.").contains(word[from - 1])))
+        --from;
+    return from == at ? from == 0 || !word[at - 1].isLetter() : word.sliced(from, at - from).contains(':');
+}
+
 /// Where a value without spaces may break, by how plainly it parts it: 1 between a date and a time
 /// ("15T10", a letter alone between figures) or before a sign, 2 after a dash, slash, dot or the
-/// like, 3 after a colon. 0 where it may not: inside a number ("1234.50", "1,000"), or where a
-/// piece would hold no letter or figure ("-" of "-12").
+/// like, 3 after a colon. 0 where it may not: inside a number ("1234.50", "1,000"), after a sign, or
+/// where a piece would hold no letter or figure ("-" of "-12").
 int break_rank(QStringView word, qsizetype at)
 {
     const QChar before = word[at - 1];
     const QChar after = word[at];
     const auto is_letter_or_figure = [](QChar c) { return c.isLetterOrNumber(); };
     if (!std::ranges::any_of(word.first(at), is_letter_or_figure) ||
-        !std::ranges::any_of(word.sliced(at), is_letter_or_figure))
+        !std::ranges::any_of(word.sliced(at), is_letter_or_figure) || is_sign(word, at - 1))
         return 0;
     if (QStringView(u".,").contains(before) && at >= 2 && word[at - 2].isDigit() && after.isDigit())
         return 0;
+    const bool before_sign = is_sign(word, at);
     if ((before.isLetter() && at >= 2 && word[at - 2].isDigit() && after.isDigit()) ||
-        QStringView(u",;|").contains(before) || (after == '+' && !before.isPunct()))
+        QStringView(u",;|").contains(before) || (before_sign && !before.isPunct()))
         return 1;
-    if (after.isPunct() || after.isSymbol())
+    if ((after.isPunct() || after.isSymbol()) && !before_sign)
         return 0;
     if (QStringView(u"-/_.\\").contains(before))
         return 2;

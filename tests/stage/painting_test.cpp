@@ -723,6 +723,12 @@ TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
                   {20, 20, 124, 40},
                   "2026-06-15T|10:01:00+05:30"},
              Case{"and before its offset", iso, {20, 20, 110, 60}, "2026-06-15T|10:01:00|+05:30"},
+             // A dash after a time is the sign of its offset, as a plus is.
+             Case{"and before an offset west of Greenwich",
+                  "2026-06-15T10:01:00-05:00",
+                  {20, 20, 110, 60},
+                  "2026-06-15T|10:01:00|-05:00"},
+             Case{"before a sign after a colon", "Balance:-12.50", {20, 20, 80, 60}, "Balance:|-12.50"},
              Case{"at spaces first",
                   "Draw 2026-06-15T10:01:00",
                   {20, 20, 124, 40},
