@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -71,24 +72,42 @@ bool is_figure(const QString& text)
     return two_letters == text.end() && holds_figure(text);
 }
 
+/// Whether `word[at]` is the sign of the figures after it: a plus, or a minus where it follows no
+/// letter or figure ("Balance:-12.50"), or follows a time, whose offset it starts ("10:01:00-05:00").
+/// A dash between figures that are no time parts a date or an id.
+bool is_sign(QStringView word, qsizetype at)
+{
+    if (at < 0 || at + 1 >= word.size() || !word[at + 1].isDigit())
+        return false;
+    if (word[at] == '+')
+        return true;
+    if (word[at] != '-' && word[at] != QChar(0x2212))
+        return false;
+    qsizetype from = at;
+    while (from > 0 && (word[from - 1].isDigit() || QStringView(u":.").contains(word[from - 1])))
+        --from;
+    return from == at ? from == 0 || !word[at - 1].isLetter() : word.sliced(from, at - from).contains(':');
+}
+
 /// Where a value without spaces may break, by how plainly it parts it: 1 between a date and a time
 /// ("15T10", a letter alone between figures) or before a sign, 2 after a dash, slash, dot or the
-/// like, 3 after a colon. 0 where it may not: inside a number ("1234.50", "1,000"), or where a
-/// piece would hold no letter or figure ("-" of "-12").
+/// like, 3 after a colon. 0 where it may not: inside a number ("1234.50", "1,000"), after a sign, or
+/// where a piece would hold no letter or figure ("-" of "-12").
 int break_rank(QStringView word, qsizetype at)
 {
     const QChar before = word[at - 1];
     const QChar after = word[at];
     const auto is_letter_or_figure = [](QChar c) { return c.isLetterOrNumber(); };
     if (!std::ranges::any_of(word.first(at), is_letter_or_figure) ||
-        !std::ranges::any_of(word.sliced(at), is_letter_or_figure))
+        !std::ranges::any_of(word.sliced(at), is_letter_or_figure) || is_sign(word, at - 1))
         return 0;
     if (QStringView(u".,").contains(before) && at >= 2 && word[at - 2].isDigit() && after.isDigit())
         return 0;
+    const bool before_sign = is_sign(word, at);
     if ((before.isLetter() && at >= 2 && word[at - 2].isDigit() && after.isDigit()) ||
-        QStringView(u",;|").contains(before) || (after == '+' && !before.isPunct()))
+        QStringView(u",;|").contains(before) || (before_sign && !before.isPunct()))
         return 1;
-    if (after.isPunct() || after.isSymbol())
+    if ((after.isPunct() || after.isSymbol()) && !before_sign)
         return 0;
     if (QStringView(u"-/_.\\").contains(before))
         return 2;
@@ -201,18 +220,25 @@ QStringList spaced_lines(const QString& paragraph, const QFontMetricsF& metrics,
                 span[from][to] = metrics.horizontalAdvance(words.mid(from, to - from).join(' '));
         return joined_lines(words, evened_ends(span, width), " ");
     }
+    // A line's width is the sum of its words' and spaces': measuring each longer line anew would take a
+    // time that grows with the square of the text, and a server's text can be long.
+    const double space = metrics.horizontalAdvance(' ');
     QStringList lines;
     QString line;
+    double line_width = 0;
     for (const QString& word : words) {
-        const QString longer = line.isEmpty() ? word : line + ' ' + word;
-        if (fits(longer)) {
-            line = longer;
+        const double word_width = metrics.horizontalAdvance(word);
+        const double longer = line.isEmpty() ? word_width : line_width + space + word_width;
+        if (longer <= width) {
+            line += line.isEmpty() ? word : ' ' + word;
+            line_width = longer;
             continue;
         }
         if (!line.isEmpty())
             lines << line;
         QStringList pieces = at_separators ? broken_word(word, metrics, width) : QStringList{word};
         line = pieces.takeLast();
+        line_width = pieces.isEmpty() ? word_width : metrics.horizontalAdvance(line);
         lines << pieces;
     }
     return lines << line;
@@ -309,16 +335,37 @@ double read_size(const Fitted& fitted, const QRectF& box)
 Fitted fit_lines(const QRectF& box, const QString& text, const TextStyle& style, bool at_separators)
 {
     const double least = least_size(style);
-    Fitted broken{style, lines_of(text, style, box.width(), at_separators)};
-    while (broken.lines.size() > 1 && broken.height() > box.height() + 1 &&
-           broken.style.size > smallest_size) {
-        // Down to the least size in the steps of other text, and on below it in finer ones, so that it
-        // gets only as small as it must.
-        broken.style.size =
-            broken.style.size > least ? std::max(least, broken.style.size * 0.9) : broken.style.size * 0.97;
-        broken.lines = lines_of(text, broken.style, box.width(), at_separators);
+    const auto fits = [&](const Fitted& fitted) {
+        return fitted.lines.size() <= 1 || fitted.height() <= box.height() + 1;
+    };
+    const auto at_size = [&](double size) {
+        TextStyle smaller = style;
+        smaller.size = size;
+        return Fitted{smaller, lines_of(text, smaller, box.width(), at_separators)};
+    };
+    // Down to the least size in the steps of other text,
+    Fitted broken = at_size(style.size);
+    while (!fits(broken) && broken.style.size > least)
+        broken = at_size(std::max(least, broken.style.size * 0.9));
+    if (fits(broken) || broken.style.size <= smallest_size)
+        return broken;
+    // and on below it in finer ones, so that it gets only as small as it must. The first of those that
+    // fits is found by halving, as a text long enough to need it takes long to break into lines; the
+    // smaller the size, the fewer the lines.
+    constexpr double finer = 0.97;
+    int fails = 0;
+    int fitting = static_cast<int>(std::ceil(std::log(smallest_size / least) / std::log(finer)));
+    Fitted found = at_size(least * std::pow(finer, fitting));
+    while (fitting - fails > 1) {
+        const int step = (fails + fitting) / 2;
+        if (Fitted tried = at_size(least * std::pow(finer, step)); fits(tried)) {
+            fitting = step;
+            found = std::move(tried);
+        } else {
+            fails = step;
+        }
     }
-    return broken;
+    return found;
 }
 
 /// What is kept whole is broken at its spaces, or goes on one line, whichever reads larger. Only where

@@ -4,6 +4,7 @@
 #include "stage/tweens.h"
 #include "support/pixels.h"
 
+#include <chrono>
 #include <functional>
 #include <random>
 
@@ -723,6 +724,12 @@ TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
                   {20, 20, 124, 40},
                   "2026-06-15T|10:01:00+05:30"},
              Case{"and before its offset", iso, {20, 20, 110, 60}, "2026-06-15T|10:01:00|+05:30"},
+             // A dash after a time is the sign of its offset, as a plus is.
+             Case{"and before an offset west of Greenwich",
+                  "2026-06-15T10:01:00-05:00",
+                  {20, 20, 110, 60},
+                  "2026-06-15T|10:01:00|-05:00"},
+             Case{"before a sign after a colon", "Balance:-12.50", {20, 20, 80, 60}, "Balance:|-12.50"},
              Case{"at spaces first",
                   "Draw 2026-06-15T10:01:00",
                   {20, 20, 124, 40},
@@ -760,6 +767,21 @@ TEST(Text, AValueWithoutSpacesBreaksAfterASeparatorBeforeItShrinksPastReading)
         const QStringList lines = fitted_lines(narrow, value, style);
         EXPECT_EQ(lines.join(QString()), value) << parts;
         EXPECT_EQ(lines.size() == 1, parts > 20) << parts;
+    }
+}
+
+TEST(Text, AValueFarTooLongForItsBoxIsFittedWithoutHoldingUpTheScreen)
+{
+    using namespace std::chrono_literals;
+    // As a server may send it in place of a draw time: thousands of letters, too many for any box.
+    const QString words = QString("HHHH HHHHHHH HH ").repeated(260);
+    const QString times = QString("2026-06-15T10:01:00+05:30 ").repeated(160);
+    for (const QString& value : {words, times}) {
+        const auto start = std::chrono::steady_clock::now();
+        const QStringList lines = fitted_lines({20, 20, 145, 44}, value, {.size = 22, .whole = true});
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(lines.join(' '), value.left(4000).trimmed());
+        EXPECT_LT(took, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
     }
 }
 
