@@ -373,6 +373,16 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     return arrival;
 }
 
+std::optional<QString> SocketRounds::balance_answered(const net::Reply& reply, Duration asked, Duration now,
+                                                      bool cued)
+{
+    // The client takes a balance only with its play count, the id of the next record; without it the
+    // reply is of no use, and the visit ends.
+    if (!reply.granted() || !reply["balance"].number() || !reply["play_count"].number())
+        return std::nullopt;
+    return balance_granted(asked, now, cued);
+}
+
 std::optional<QString> SocketRounds::balance_granted(Duration asked, Duration now, bool cued)
 {
     if (opens_on_balance_after_ && opened_)

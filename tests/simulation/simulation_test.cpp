@@ -435,6 +435,15 @@ TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndS
     EXPECT_FALSE(rounds.balance_granted(57s, 105s, false)) << "a copy of the join after the cut-off";
     two_rounds(roulette);
     EXPECT_TRUE(rounds.balance_granted(57s, 80s, false)) << "in time, and no cue";
+
+    // A balance without its play count, which the client cannot use: it leaves the table.
+    const auto balance = [&](const QByteArray& reply) {
+        return rounds.balance_answered(net::Reply(reply), 57s, 80s, false).has_value();
+    };
+    two_rounds(roulette);
+    EXPECT_FALSE(balance(R"({"success":true,"balance":32000})")) << "no play count";
+    two_rounds(roulette);
+    EXPECT_TRUE(balance(R"({"success":true,"balance":32000,"play_count":7})")) << "a whole reply";
 }
 
 TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
