@@ -199,7 +199,12 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
     // while the table still waits for that of a round before.
     spin_ended_ = now + (in_its_round ? clock_.seconds_left(now) * 1s + 1s : Duration{}) + spin_time;
     opening_due_.reset();
-    if (in_its_round && after_a_spin && poll->clean && !won && !unanswered_.contains(*poll->round - 1))
+    // A round that ended without its own result, its poll unanswered or cut off by a resync, leaves the
+    // table waiting: it spins the next result as it comes, and that spin ends before its round does.
+    const auto had_its_result = [this](int round) {
+        return !unanswered_.contains(round) && !clock_.skipped_poll(round);
+    };
+    if (in_its_round && after_a_spin && poll->clean && !won && had_its_result(*poll->round - 1))
         opening_due_ = Opening{*poll->round + 1, *spin_ended_};
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)
@@ -366,6 +371,16 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     result_.reset();
     fresh_balance_.reset();
     return arrival;
+}
+
+std::optional<QString> SocketRounds::balance_answered(const net::Reply& reply, Duration asked, Duration now,
+                                                      bool cued)
+{
+    // The client takes a balance only with its play count, the id of the next record; without it the
+    // reply is of no use, and the visit ends.
+    if (!reply.granted() || !reply["balance"].number() || !reply["play_count"].number())
+        return std::nullopt;
+    return balance_granted(asked, now, cued);
 }
 
 std::optional<QString> SocketRounds::balance_granted(Duration asked, Duration now, bool cued)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/json.h"
+#include "net/requests.h"
 #include "stage/clock.h"
 
 #include <map>
@@ -147,6 +148,9 @@ public:
     /// spoilt it). `cued` tells whether the opening cue sounded as the client took it.
     Arrival reached(const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration now,
                     bool cued);
+    /// A balance refresh that left the client at `asked` has just been answered with `reply`.
+    std::optional<QString> balance_answered(const net::Reply& reply, stage::Duration asked,
+                                            stage::Duration now, bool cued);
     /// A balance refresh that left the client at `asked` has just been granted.
     std::optional<QString> balance_granted(stage::Duration asked, stage::Duration now, bool cued);
     /// The opening cue has sounded.

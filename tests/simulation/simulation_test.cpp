@@ -305,6 +305,13 @@ TEST(CouponLedger, ExpectsBettingToOpenOnceTheSpinOfALostRoundHasEnded)
     ledger.asked_for_result(75s);
     ledger.objection_to_result(75100ms, 0, 0, false, false);
     EXPECT_FALSE(ledger.objection_to_shut_betting(88s, false)) << "the table was late";
+
+    // A resync cuts round 0 short of its poll, so the table is late in the same way.
+    ledger = CouponLedger(0s, json(R"({"game_total_counter":60,"game_counter":40})"), 0);
+    ledger.clock().resync(10s, json(R"({"game_counter":58})"));
+    ledger.asked_for_result(67s);
+    ledger.objection_to_result(67100ms, 0, 0, false, false);
+    EXPECT_FALSE(ledger.objection_to_shut_betting(80s, false)) << "a resync left the table late";
 }
 
 TEST(CouponLedger, ExcusesACouponKeptOnlyIfItWasGrantedBeforeItsRoundsSpinEnded)
@@ -428,6 +435,15 @@ TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndS
     EXPECT_FALSE(rounds.balance_granted(57s, 105s, false)) << "a copy of the join after the cut-off";
     two_rounds(roulette);
     EXPECT_TRUE(rounds.balance_granted(57s, 80s, false)) << "in time, and no cue";
+
+    // A balance without its play count, which the client cannot use: it leaves the table.
+    const auto balance = [&](const QByteArray& reply) {
+        return rounds.balance_answered(net::Reply(reply), 57s, 80s, false).has_value();
+    };
+    two_rounds(roulette);
+    EXPECT_FALSE(balance(R"({"success":true,"balance":32000})")) << "no play count";
+    two_rounds(roulette);
+    EXPECT_TRUE(balance(R"({"success":true,"balance":32000,"play_count":7})")) << "a whole reply";
 }
 
 TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
