@@ -61,7 +61,6 @@ void Referee::begin_visit(const GameFacts& game)
     note(QByteArray("visit of ") + game.code);
 
     ledger_ = {};
-    results_reached_ = 0;
     if (const auto load = std::exchange(last_load_, std::nullopt);
         game.coupon && load && load->game == game.code)
         ledger_ = CouponLedger(load->at, net::Json::parse(load->reply), audit_.placed_ever());
@@ -191,7 +190,6 @@ void Referee::left_client(const support::Event& event)
             ledger_.buy_sent();
             request.round = ledger_.round_at(now());
             request.stake = stake_in(event).value_or(Stake{}).total;
-            request.results_before = results_reached_;
             request.placed_ever = audit_.placed_ever();
         }
         requests_[posted->id] = request;
@@ -352,7 +350,6 @@ void Referee::before_answer(const Answer& answer)
     if (!reply.granted() || !reply["win_number"].integer(0, most_results) ||
         !reply["total_coupon_amount"].amount())
         return;
-    ++results_reached_;
     const bool won = reply["total_coupon_amount"].amount().value_or(0) > 0;
     const auto objection =
         ledger_.objection_to_result(now(), stake_shown(), audit_.placed_ever(), buying(), won);
@@ -374,11 +371,9 @@ void Referee::after_answer(const Answer& answer, bool cued)
         return;
     // A coupon is the round's where the service took it at once.
     if (endpoint == "take_buy_coupon" && reply.granted())
-        ledger_.coupon_granted(now(),
-                               {.total = answer.request.stake,
+        ledger_.coupon_granted({.total = answer.request.stake,
                                 .round = answer.request.taken_at_once() ? answer.request.round : std::nullopt,
-                                .placed_ever = audit_.placed_ever()},
-                               results_reached_ > answer.request.results_before);
+                                .placed_ever = audit_.placed_ever()});
     if (endpoint == "take_prize_take" && reply.granted() && reply["balance"].number() &&
         reply["last_win_number"].integer(0, most_results) && reply["history_number"].list())
         object_to_round(ledger_.objection_after_prize(now(), stake_shown(), betting_open(),

@@ -307,15 +307,44 @@ TEST(CouponLedger, ExpectsBettingToOpenOnceTheSpinOfALostRoundHasEnded)
     EXPECT_FALSE(ledger.objection_to_shut_betting(88s, false)) << "the table was late";
 }
 
-TEST(CouponLedger, ExcusesACouponKeptOnlyIfItWasGrantedBeforeItsRoundsSpinEnded)
+TEST(CouponLedger, HoldsALostCouponKeptAgainstTheTableHoweverLateItsGrantCame)
 {
-    for (const auto& [granted_at, kept_is_objected] : {std::pair{22s, false}, std::pair{30s, true}}) {
-        // A buy of round 0 is on its way when the result comes, and its coupon stays on the board.
-        CouponLedger ledger = with_round_0_answered(false, true);
-        ledger.coupon_granted(granted_at, {.total = 10, .round = 0, .placed_ever = 0}, true);
-        ledger.asked_for_result(75s);
-        EXPECT_EQ(ledger.objection_to_result(75100ms, 10, 0, false, false).has_value(), kept_is_objected)
-            << granted_at.count();
+    // A buy of round 0 is on its way when the result comes, and is granted during the spin (or after
+    // it, which the ledger cannot tell apart); the coupon stays on the board into round 1.
+    CouponLedger ledger = with_round_0_answered(false, true);
+    ledger.coupon_granted({.total = 10, .round = 0, .placed_ever = 0});
+    ledger.asked_for_result(75s);
+    EXPECT_TRUE(ledger.objection_to_result(75100ms, 10, 0, false, false));
+}
+
+TEST(CouponLedger, ExpectsBettingToOpenOnAPrizeTakenAfterTheSpinOfTheWinningResult)
+{
+    // Loaded with 20 s left; round 0's result is a win, and its spin ends by 27 s.
+    CouponLedger ledger = with_round_0_answered(true);
+    EXPECT_FALSE(ledger.objection_after_prize(26s, 0, false, 0, {})) << "the spin may still run";
+    EXPECT_TRUE(ledger.objection_after_prize(40s, 0, false, 0, {})) << "taken 25 s after the result";
+    ledger.asked_for_result(75s);
+    EXPECT_FALSE(ledger.objection_after_prize(75500ms, 0, false, 0, {})) << "a result is asked for";
+}
+
+TEST(CouponLedger, ExpectsNoOpeningAfterAResultSpunAtOnceBecauseAResyncSkippedThePollBefore)
+{
+    for (const bool poll_skipped : {true, false}) {
+        // Loaded with 48 s left; a resync at 42 s shortens round 0 to 5 s when it is skipped, and round
+        // 1's result, no win, comes at its poll 5 s before its end.
+        CouponLedger ledger(0s, json(R"({"game_total_counter":60,"game_counter":12})"), 0);
+        const stage::Duration turn = poll_skipped ? 47s : 48s;
+        if (poll_skipped)
+            ledger.clock().resync(42s, json(R"({"game_counter":55})"));
+        else {
+            ledger.asked_for_result(43s);
+            ledger.objection_to_result(43100ms, 0, 0, false, false);
+        }
+        ledger.asked_for_result(turn + 55s);
+        ledger.objection_to_result(turn + 55100ms, 0, 0, false, false);
+        // A round later, with 52 s left: spun at once, the result left round 2 no time to open in.
+        EXPECT_EQ(ledger.objection_to_shut_betting(turn + 68s, false).has_value(), !poll_skipped)
+            << poll_skipped;
     }
 }
 
