@@ -220,6 +220,14 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
         .arg(name_of(*coupon_));
 }
 
+void CouponLedger::coupon_granted(Coupon coupon)
+{
+    // The late grant of an older round's buy leaves the coupon of a later round where it is.
+    if (coupon_ && coupon_->round && coupon.round && *coupon.round < *coupon_->round)
+        return;
+    coupon_ = coupon;
+}
+
 std::optional<QString> CouponLedger::objection_to_shut_betting(Duration now, std::optional<bool> betting_open)
 {
     if (!opening_due_ || now < opening_due_->at)

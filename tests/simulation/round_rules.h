@@ -66,7 +66,7 @@ public:
     /// An ask of the poll, or its answer, was held up on the way.
     void disturb_poll();
     /// Granted late or not, a coupon is settled by its round's spin: a lost one leaves the board with it.
-    void coupon_granted(Coupon coupon) { coupon_ = coupon; }
+    void coupon_granted(Coupon coupon);
     /// A buy has left: whatever the table then does with betting is its coupon's doing.
     void buy_sent() { opening_due_.reset(); }
 

@@ -317,6 +317,16 @@ TEST(CouponLedger, HoldsALostCouponKeptAgainstTheTableHoweverLateItsGrantCame)
     EXPECT_TRUE(ledger.objection_to_result(75100ms, 10, 0, false, false));
 }
 
+TEST(CouponLedger, KeepsTheCouponOfTheLaterRoundWhenAnOlderBuyIsGrantedAfterIt)
+{
+    // Round 0's buy is held until after round 1's has been granted; the board holds round 1's coupon.
+    CouponLedger ledger = with_round_0_answered(false, true);
+    ledger.coupon_granted({.total = 30, .round = 1, .placed_ever = 30});
+    ledger.coupon_granted({.total = 10, .round = 0, .placed_ever = 30});
+    ledger.asked_for_result(75s);
+    EXPECT_FALSE(ledger.objection_to_result(75100ms, 30, 30, false, false));
+}
+
 TEST(CouponLedger, ExpectsBettingToOpenOnAPrizeTakenAfterTheSpinOfTheWinningResult)
 {
     // Loaded with 20 s left; round 0's result is a win, and its spin ends by 27 s.
