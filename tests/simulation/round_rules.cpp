@@ -134,9 +134,12 @@ void CouponLedger::asked_for_result(Duration now)
     const std::optional<int> round = round_at(now);
     const bool near_end = clock_.seconds_left(now) <= poll_mark;
     // Far from a round's end, an ask with no poll in sight repeats one that began unseen: before the
-    // visit, or before a late answer of an older poll ended the one we knew. Its round is not known.
+    // visit, or before a late answer of an older poll ended the one we knew. Its round is not known: the
+    // one before, or near a turn either of the two before.
     if (!poll_ && !near_end) {
-        poll_ = Poll{.round = std::nullopt, .maybe = round ? std::vector{*round - 1} : std::vector<int>{}};
+        poll_ = Poll{.round = std::nullopt};
+        for (const int near : clock_.rounds_near(now))
+            poll_->maybe.push_back(near - 1);
         return;
     }
     if (!poll_ || (near_end && poll_->round != round)) {

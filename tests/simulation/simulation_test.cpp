@@ -226,6 +226,7 @@ TEST(CouponLedger, HoldsNothingAgainstARoundWhosePollItCannotPlace)
         {.what = "no poll, and nothing excuses the board", .objects = true},
         {.what = "a poll too near the turn to tell its round", .early_ask = 39500ms},
         {.what = "a repeated ask, far from any turn, of a poll begun unseen", .early_ask = 50s},
+        {.what = "a repeated ask of a poll begun unseen, a second into the next round", .early_ask = 41s},
         {.what = "a resync to 5 s, whose countdown never shows the poll's mark", .resync_to_5 = true},
         {.what = "the round before's result, still spinning", .late_result_at = 93s},
     };
