@@ -382,7 +382,7 @@ void Referee::after_answer(const Answer& answer, bool cued)
     if (endpoint == "time_adj" &&
         (reply.granted() || (!reply.unreadable() && game_->code == QString("G-22"))))
         ledger_.clock().resync(now(), reply.json());
-    if (endpoint == "port_init" && socket_rounds_ && reply.granted() && reply["balance"].number())
+    if (endpoint == "port_init" && socket_rounds_ && SocketRounds::refreshes_balance(reply))
         object_to_round(socket_rounds_->balance_granted(answer.request.sent, now(), cued));
 }
 

@@ -378,6 +378,11 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     return arrival;
 }
 
+bool SocketRounds::refreshes_balance(const net::Reply& reply)
+{
+    return reply.granted() && reply["balance"].number() && reply["play_count"].number();
+}
+
 std::optional<QString> SocketRounds::balance_granted(Duration asked, Duration now, bool cued)
 {
     if (opens_on_balance_after_ && opened_)

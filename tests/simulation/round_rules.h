@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/json.h"
+#include "net/requests.h"
 #include "stage/clock.h"
 
 #include <map>
@@ -146,6 +147,9 @@ public:
     /// spoilt it). `cued` tells whether the opening cue sounded as the client took it.
     Arrival reached(const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration now,
                     bool cued);
+    /// Whether the client takes the reply to a balance refresh: a refusal, or a reply that lacks a number
+    /// it needs, makes it leave the game.
+    static bool refreshes_balance(const net::Reply& reply);
     /// A balance refresh that left the client at `asked` has just been granted.
     std::optional<QString> balance_granted(stage::Duration asked, stage::Duration now, bool cued);
     /// The opening cue has sounded.

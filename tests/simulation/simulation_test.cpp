@@ -470,6 +470,20 @@ TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndS
     EXPECT_TRUE(rounds.balance_granted(57s, 80s, false)) << "in time, and no cue";
 }
 
+TEST(SocketRounds, CountOnlyABalanceReplyThatTheClientTakes)
+{
+    EXPECT_TRUE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":4})")));
+    EXPECT_TRUE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":"4"})")));
+    EXPECT_FALSE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":"\ud800"})")))
+        << "the client leaves for the login screen";
+    EXPECT_FALSE(SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90})")));
+    EXPECT_FALSE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":false,"balance":90,"play_count":4})")));
+}
+
 TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
 {
     const SocketRounds::Game spin_timer{
