@@ -16,8 +16,6 @@ namespace {
 /// Long enough for a request to be answered and a taken win to be counted up.
 constexpr stage::Duration time_to_rest = 2s;
 constexpr double half_a_cent = 0.0051;
-/// Above the results of every coupon game.
-constexpr int most_results = 999;
 /// Below any chip.
 constexpr double coupon_slack = 0.25;
 /// Longer than any message is on its way.
@@ -347,7 +345,7 @@ void Referee::before_answer(const Answer& answer)
     if (!answer.request.in_step(now()))
         ledger_.disturb_poll();
     // One that the table cannot use settles nothing.
-    if (!reply.granted() || !reply["win_number"].integer(0, most_results) ||
+    if (!reply.granted() || !names_a_result(*game_, reply["win_number"]) ||
         !reply["total_coupon_amount"].amount())
         return;
     const bool won = reply["total_coupon_amount"].amount().value_or(0) > 0;
@@ -375,7 +373,7 @@ void Referee::after_answer(const Answer& answer, bool cued)
                                 .round = answer.request.taken_at_once() ? answer.request.round : std::nullopt,
                                 .placed_ever = audit_.placed_ever()});
     if (endpoint == "take_prize_take" && reply.granted() && reply["balance"].number() &&
-        reply["last_win_number"].integer(0, most_results) && reply["history_number"].list())
+        names_a_result(*game_, reply["last_win_number"]) && reply["history_number"].list())
         object_to_round(ledger_.objection_after_prize(now(), stake_shown(), betting_open(),
                                                       audit_.placed_ever(), coupons_on_the_way()));
     // The digit game takes a resync whatever it says of its success.

@@ -177,6 +177,22 @@ CouponLedger loaded_beside_a_win()
     return {0s, json(R"({"game_total_counter":60,"game_counter":20,"total_play":10,"win_amount":50})"), 0};
 }
 
+TEST(Games, TakeAsAResultOnlyANumberOfTheTablesOwn)
+{
+    const auto facts = [](const char* code) {
+        return *std::ranges::find_if(all_games(),
+                                     [code](const GameFacts& game) { return game.code == QString(code); });
+    };
+    const auto names = [&](const char* code, const char* number) {
+        return names_a_result(facts(code), json(number));
+    };
+    EXPECT_TRUE(names("G-19", "37")) << "double zero";
+    EXPECT_FALSE(names("G-19", "100")) << "the client leaves for the login screen";
+    EXPECT_FALSE(names("G-20", "37"));
+    EXPECT_TRUE(names("G-22", "999"));
+    EXPECT_FALSE(names("G-21", "10"));
+}
+
 TEST(CouponLedger, HoldsAResultOrAPrizeTakeToTheRoundOfTheCouponOnTheBoard)
 {
     struct Case {
