@@ -130,30 +130,35 @@ const GameFacts games[]{
      .balance = "fortuneBalance_txt",
      .spots = [] { return numbered("fortune_bet"); },
      .coupon = true,
-     .stake_text = "fortune_total_bet_txt"},
+     .stake_text = "fortune_total_bet_txt",
+     .last_result = 9},
     {.code = "G-19",
      .way_out = "roulette_exit_btn",
      .balance = "roulette_balance_txt",
      .spots = double_zero,
      .coupon = true,
-     .stake_text = "roulette_total_bet_txt"},
+     .stake_text = "roulette_total_bet_txt",
+     .last_result = 37},
     {.code = "G-20",
      .way_out = "NewRoul_exit_btn",
      .balance = "NewRoulBalance_txt",
      .spots = single_zero,
      .coupon = true,
-     .stake_text = "NewRoul_total_bet_txt"},
+     .stake_text = "NewRoul_total_bet_txt",
+     .last_result = 36},
     {.code = "G-21",
      .way_out = "ftp_exit_btn",
      .balance = "ftp_Balance_txt",
      .spots = [] { return numbered("ftp_bet"); },
      .coupon = true,
-     .stake_text = "ftp_total_bet_txt"},
+     .stake_text = "ftp_total_bet_txt",
+     .last_result = 9},
     {.code = "G-22",
      .way_out = "tripple_exit_btn",
      .balance = "tripple_balance_txt",
      .coupon = true,
-     .stake_text = "tripple_total_bet_txt"},
+     .stake_text = "tripple_total_bet_txt",
+     .last_result = 999},
     {.code = "G-23",
      .way_out = "close_double",
      .socket = SocketRole::double_chance,
@@ -174,7 +179,8 @@ const GameFacts games[]{
      .balance = "fortuneBalance_txt",
      .spots = [] { return numbered("fortune_bet"); },
      .coupon = true,
-     .stake_text = "fortune_total_bet_txt"},
+     .stake_text = "fortune_total_bet_txt",
+     .last_result = 9},
 };
 
 constexpr std::array failure_names{"unavailable", "network_error", "networkerror", "refund"};
@@ -238,6 +244,11 @@ std::optional<Stake> stake_in(const support::Event& event)
     if (form.has(bet_record))
         return read_stake(form.json(bet_record));
     return read_stake([&](const QString& key) { return form.json(key); });
+}
+
+bool names_a_result(const GameFacts& game, const net::Json& number)
+{
+    return number.integer(0, game.last_result).has_value();
 }
 
 bool is_fair_refusal(const QByteArray& text)

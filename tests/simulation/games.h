@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/json.h"
 #include "stage/node.h"
 #include "standin/settings.h"
 #include "support/events.h"
@@ -23,6 +24,8 @@ struct GameFacts {
     bool coupon = false;
     /// The text that shows the stake on the board, where the referee follows the rounds.
     const char* stake_text = nullptr;
+    /// A coupon table's results are 0 to this: a reply that names another number is one that it refuses.
+    int last_result = 0;
     /// Socket games: where the service runs their rounds.
     std::optional<standin::SocketRole> socket = std::nullopt;
     /// The length of a round's countdown, and the fewest seconds left at which betting still opens.
@@ -57,6 +60,8 @@ std::optional<Stake> stake_in(const support::Event& event);
 bool is_fair_refusal(const QByteArray& text);
 /// The player's win, if the service's text is the result of a round.
 std::optional<double> win_in(const QByteArray& text);
+/// Whether a coupon table takes `number` as one of its results.
+bool names_a_result(const GameFacts& game, const net::Json& number);
 
 /// What a socket message does to a round.
 enum class RoundMessage { other, join, start };

@@ -16,8 +16,6 @@ namespace {
 /// Long enough for a request to be answered and a taken win to be counted up.
 constexpr stage::Duration time_to_rest = 2s;
 constexpr double half_a_cent = 0.0051;
-/// Above the results of every coupon game.
-constexpr int most_results = 999;
 /// Below any chip.
 constexpr double coupon_slack = 0.25;
 /// Longer than any message is on its way.
@@ -61,7 +59,6 @@ void Referee::begin_visit(const GameFacts& game)
     note(QByteArray("visit of ") + game.code);
 
     ledger_ = {};
-    results_reached_ = 0;
     if (const auto load = std::exchange(last_load_, std::nullopt);
         game.coupon && load && load->game == game.code)
         ledger_ = CouponLedger(load->at, net::Json::parse(load->reply), audit_.placed_ever());
@@ -191,7 +188,6 @@ void Referee::left_client(const support::Event& event)
             ledger_.buy_sent();
             request.round = ledger_.round_at(now());
             request.stake = stake_in(event).value_or(Stake{}).total;
-            request.results_before = results_reached_;
             request.placed_ever = audit_.placed_ever();
         }
         requests_[posted->id] = request;
@@ -349,10 +345,9 @@ void Referee::before_answer(const Answer& answer)
     if (!answer.request.in_step(now()))
         ledger_.disturb_poll();
     // One that the table cannot use settles nothing.
-    if (!reply.granted() || !reply["win_number"].integer(0, most_results) ||
+    if (!reply.granted() || !names_a_result(*game_, reply["win_number"]) ||
         !reply["total_coupon_amount"].amount())
         return;
-    ++results_reached_;
     const bool won = reply["total_coupon_amount"].amount().value_or(0) > 0;
     const auto objection =
         ledger_.objection_to_result(now(), stake_shown(), audit_.placed_ever(), buying(), won);
@@ -374,21 +369,19 @@ void Referee::after_answer(const Answer& answer, bool cued)
         return;
     // A coupon is the round's where the service took it at once.
     if (endpoint == "take_buy_coupon" && reply.granted())
-        ledger_.coupon_granted(now(),
-                               {.total = answer.request.stake,
+        ledger_.coupon_granted({.total = answer.request.stake,
                                 .round = answer.request.taken_at_once() ? answer.request.round : std::nullopt,
-                                .placed_ever = audit_.placed_ever()},
-                               results_reached_ > answer.request.results_before);
+                                .placed_ever = audit_.placed_ever()});
     if (endpoint == "take_prize_take" && reply.granted() && reply["balance"].number() &&
-        reply["last_win_number"].integer(0, most_results) && reply["history_number"].list())
+        names_a_result(*game_, reply["last_win_number"]) && reply["history_number"].list())
         object_to_round(ledger_.objection_after_prize(now(), stake_shown(), betting_open(),
                                                       audit_.placed_ever(), coupons_on_the_way()));
     // The digit game takes a resync whatever it says of its success.
     if (endpoint == "time_adj" &&
         (reply.granted() || (!reply.unreadable() && game_->code == QString("G-22"))))
         ledger_.clock().resync(now(), reply.json());
-    if (endpoint == "port_init" && socket_rounds_)
-        object_to_round(socket_rounds_->balance_answered(reply, answer.request.sent, now(), cued));
+    if (endpoint == "port_init" && socket_rounds_ && SocketRounds::refreshes_balance(reply))
+        object_to_round(socket_rounds_->balance_granted(answer.request.sent, now(), cued));
 }
 
 // Judging

@@ -57,7 +57,6 @@ private:
         std::optional<int> round = {}; ///< Of a coupon table, if it can be told.
         double stake = 0;
         double placed_ever = 0;
-        int results_before = 0;
 
         /// The service took it, and its answer came, as fast as an undisturbed trip.
         bool in_step(stage::Duration answered) const
@@ -139,7 +138,6 @@ private:
     int cues_ = 0; ///< Opening cues heard in this visit.
     bool last_hand_over_cued_ = false;
     std::optional<bool> betting_was_open_;
-    int results_reached_ = 0;      ///< Of the coupon table in this visit.
     double placed_at_opening_ = 0; ///< What the player had ever placed when betting last opened.
 };
 

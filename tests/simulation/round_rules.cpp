@@ -25,8 +25,6 @@ constexpr Duration in_step = 1s;
 constexpr int time_rule_margin = 2;
 /// A result is first asked for with 5 seconds left, or fewer; one more for the table's whole seconds.
 constexpr int poll_mark = 6;
-/// A result may be spun late, in the round after its own, and a table may then still hold it.
-constexpr Duration result_lingers = 45s;
 /// A spin's 118 frames, and then some: the board is settled only when it ends.
 constexpr Duration spin_time = 6s;
 /// Every cut-off comes at least this long before its countdown's end.
@@ -136,9 +134,12 @@ void CouponLedger::asked_for_result(Duration now)
     const std::optional<int> round = round_at(now);
     const bool near_end = clock_.seconds_left(now) <= poll_mark;
     // Far from a round's end, an ask with no poll in sight repeats one that began unseen: before the
-    // visit, or before a late answer of an older poll ended the one we knew. Its round is not known.
+    // visit, or before a late answer of an older poll ended the one we knew. Its round is not known: the
+    // one before, or near a turn either of the two before.
     if (!poll_ && !near_end) {
-        poll_ = Poll{.round = std::nullopt, .maybe = round ? std::vector{*round - 1} : std::vector<int>{}};
+        poll_ = Poll{.round = std::nullopt};
+        for (const int near : clock_.rounds_near(now))
+            poll_->maybe.push_back(near - 1);
         return;
     }
     if (!poll_ || (near_end && poll_->round != round)) {
@@ -196,23 +197,24 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
     last_result_ = now;
     const bool in_its_round = judges() && poll && poll->round && round_at(now) == poll->round;
     // One that came in its round spins at the round's end, a late one at once; and so does any result
-    // while the table still waits for that of a round before.
-    spin_ended_ = now + (in_its_round ? clock_.seconds_left(now) * 1s + 1s : Duration{}) + spin_time;
+    // while the table still waits for that of a round before, whose poll went unanswered or was never
+    // asked for, as when a resync jumped over its mark.
+    const bool table_late =
+        in_its_round && (unanswered_.contains(*poll->round - 1) ||
+                         (clock_.skipped_poll(*poll->round - 1) && last_answered_ != *poll->round - 1));
+    if (in_its_round)
+        last_answered_ = *poll->round;
+    spin_ended_ =
+        now + (in_its_round && !table_late ? clock_.seconds_left(now) * 1s + 1s : Duration{}) + spin_time;
     opening_due_.reset();
-    // A round that ended without its own result, its poll unanswered or cut off by a resync, leaves the
-    // table waiting: it spins the next result as it comes, and that spin ends before its round does.
-    const auto had_its_result = [this](int round) {
-        return !unanswered_.contains(round) && !clock_.skipped_poll(round);
-    };
-    if (in_its_round && after_a_spin && poll->clean && !won && had_its_result(*poll->round - 1))
+    if (in_its_round && !table_late && after_a_spin && poll->clean && !won)
         opening_due_ = Opening{*poll->round + 1, *spin_ended_};
     // A late result is spun in the next round, on the board of its own.
     if (poll && poll->round && round_at(now) != poll->round)
         went_unanswered(*poll);
     // A result that came late, or a coupon on its way that may yet be taken for this round, prove nothing.
     if (!judges() || !after_a_spin || !poll || !poll->clean || !poll->round || round_at(now) != poll->round ||
-        buying || won || !coupon_ || coupon_->granted_late ||
-        unanswered_.contains(coupon_->round.value_or(-1)) ||
+        buying || won || !coupon_ || unanswered_.contains(coupon_->round.value_or(-1)) ||
         clock_.skipped_poll(coupon_->round.value_or(-1)) ||
         !still_holds(*coupon_, *poll->round, on_board, placed_ever))
         return std::nullopt;
@@ -221,9 +223,11 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
         .arg(name_of(*coupon_));
 }
 
-void CouponLedger::coupon_granted(Duration now, Coupon coupon, bool after_a_result)
+void CouponLedger::coupon_granted(Coupon coupon)
 {
-    coupon.granted_late = after_a_result && spin_ended_ && now < *spin_ended_;
+    // The late grant of an older round's buy leaves the coupon of a later round where it is.
+    if (coupon_ && coupon_->round && coupon.round && *coupon.round < *coupon_->round)
+        return;
     coupon_ = coupon;
 }
 
@@ -257,8 +261,9 @@ std::optional<QString> CouponLedger::objection_after_prize(Duration now, double 
                 .arg(*round)
                 .arg(name_of(coupon));
     }
-    // Nor does betting open while a result is awaited or being spun.
-    const bool result_pending = poll_ || (last_result_ && now - *last_result_ < result_lingers);
+    // Nor does betting open while a result is awaited or being spun; once its spin has ended, a taken
+    // win opens betting whenever a result came.
+    const bool result_pending = poll_ || (spin_ended_ && now < *spin_ended_);
     const int left = clock_.seconds_left(now);
     if (on_board > slack || betting_open != false || left < opening_seconds || result_pending)
         return std::nullopt;
@@ -373,14 +378,9 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     return arrival;
 }
 
-std::optional<QString> SocketRounds::balance_answered(const net::Reply& reply, Duration asked, Duration now,
-                                                      bool cued)
+bool SocketRounds::refreshes_balance(const net::Reply& reply)
 {
-    // The client takes a balance only with its play count, the id of the next record; without it the
-    // reply is of no use, and the visit ends.
-    if (!reply.granted() || !reply["balance"].number() || !reply["play_count"].number())
-        return std::nullopt;
-    return balance_granted(asked, now, cued);
+    return reply.granted() && reply["balance"].number() && reply["play_count"].number();
 }
 
 std::optional<QString> SocketRounds::balance_granted(Duration asked, Duration now, bool cued)

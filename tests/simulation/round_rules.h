@@ -50,10 +50,7 @@ public:
         double total = 0;
         std::optional<int> round; ///< None if it cannot be told.
         double placed_ever = 0;   ///< All that the player had moved onto the board when it was taken.
-        /// A result came before the grant, whose spin had not yet ended: the table may rightly have kept
-        /// the coupon on the board, though its round was over.
-        bool granted_late = false;
-        bool loaded = false; ///< It came with the load, not from a buy of the visit.
+        bool loaded = false;      ///< It came with the load, not from a buy of the visit.
     };
 
     CouponLedger() = default;
@@ -69,8 +66,8 @@ public:
     void asked_for_result(stage::Duration now);
     /// An ask of the poll, or its answer, was held up on the way.
     void disturb_poll();
-    /// `after_a_result`: a result reached the table while the buy was on its way.
-    void coupon_granted(stage::Duration now, Coupon coupon, bool after_a_result);
+    /// Granted late or not, a coupon is settled by its round's spin: a lost one leaves the board with it.
+    void coupon_granted(Coupon coupon);
     /// A buy has left: whatever the table then does with betting is its coupon's doing.
     void buy_sent() { opening_due_.reset(); }
 
@@ -107,6 +104,8 @@ private:
     std::optional<Coupon> coupon_;
     std::optional<Poll> poll_;
     std::optional<stage::Duration> last_result_;
+    /// The round of the last result that came in its round.
+    std::optional<int> last_answered_;
     /// By then the spin of the last result has ended.
     std::optional<stage::Duration> spin_ended_;
     struct Opening {
@@ -148,9 +147,9 @@ public:
     /// spoilt it). `cued` tells whether the opening cue sounded as the client took it.
     Arrival reached(const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration now,
                     bool cued);
-    /// A balance refresh that left the client at `asked` has just been answered with `reply`.
-    std::optional<QString> balance_answered(const net::Reply& reply, stage::Duration asked,
-                                            stage::Duration now, bool cued);
+    /// Whether the client takes the reply to a balance refresh: a refusal, or a reply that lacks a number
+    /// it needs, makes it leave the game.
+    static bool refreshes_balance(const net::Reply& reply);
     /// A balance refresh that left the client at `asked` has just been granted.
     std::optional<QString> balance_granted(stage::Duration asked, stage::Duration now, bool cued);
     /// The opening cue has sounded.

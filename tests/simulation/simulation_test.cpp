@@ -177,6 +177,22 @@ CouponLedger loaded_beside_a_win()
     return {0s, json(R"({"game_total_counter":60,"game_counter":20,"total_play":10,"win_amount":50})"), 0};
 }
 
+TEST(Games, TakeAsAResultOnlyANumberOfTheTablesOwn)
+{
+    const auto facts = [](const char* code) {
+        return *std::ranges::find_if(all_games(),
+                                     [code](const GameFacts& game) { return game.code == QString(code); });
+    };
+    const auto names = [&](const char* code, const char* number) {
+        return names_a_result(facts(code), json(number));
+    };
+    EXPECT_TRUE(names("G-19", "37")) << "double zero";
+    EXPECT_FALSE(names("G-19", "100")) << "the client leaves for the login screen";
+    EXPECT_FALSE(names("G-20", "37"));
+    EXPECT_TRUE(names("G-22", "999"));
+    EXPECT_FALSE(names("G-21", "10"));
+}
+
 TEST(CouponLedger, HoldsAResultOrAPrizeTakeToTheRoundOfTheCouponOnTheBoard)
 {
     struct Case {
@@ -226,6 +242,7 @@ TEST(CouponLedger, HoldsNothingAgainstARoundWhosePollItCannotPlace)
         {.what = "no poll, and nothing excuses the board", .objects = true},
         {.what = "a poll too near the turn to tell its round", .early_ask = 39500ms},
         {.what = "a repeated ask, far from any turn, of a poll begun unseen", .early_ask = 50s},
+        {.what = "a repeated ask of a poll begun unseen, a second into the next round", .early_ask = 41s},
         {.what = "a resync to 5 s, whose countdown never shows the poll's mark", .resync_to_5 = true},
         {.what = "the round before's result, still spinning", .late_result_at = 93s},
     };
@@ -314,15 +331,54 @@ TEST(CouponLedger, ExpectsBettingToOpenOnceTheSpinOfALostRoundHasEnded)
     EXPECT_FALSE(ledger.objection_to_shut_betting(80s, false)) << "a resync left the table late";
 }
 
-TEST(CouponLedger, ExcusesACouponKeptOnlyIfItWasGrantedBeforeItsRoundsSpinEnded)
+TEST(CouponLedger, HoldsALostCouponKeptAgainstTheTableHoweverLateItsGrantCame)
 {
-    for (const auto& [granted_at, kept_is_objected] : {std::pair{22s, false}, std::pair{30s, true}}) {
-        // A buy of round 0 is on its way when the result comes, and its coupon stays on the board.
-        CouponLedger ledger = with_round_0_answered(false, true);
-        ledger.coupon_granted(granted_at, {.total = 10, .round = 0, .placed_ever = 0}, true);
-        ledger.asked_for_result(75s);
-        EXPECT_EQ(ledger.objection_to_result(75100ms, 10, 0, false, false).has_value(), kept_is_objected)
-            << granted_at.count();
+    // A buy of round 0 is on its way when the result comes, and is granted during the spin (or after
+    // it, which the ledger cannot tell apart); the coupon stays on the board into round 1.
+    CouponLedger ledger = with_round_0_answered(false, true);
+    ledger.coupon_granted({.total = 10, .round = 0, .placed_ever = 0});
+    ledger.asked_for_result(75s);
+    EXPECT_TRUE(ledger.objection_to_result(75100ms, 10, 0, false, false));
+}
+
+TEST(CouponLedger, KeepsTheCouponOfTheLaterRoundWhenAnOlderBuyIsGrantedAfterIt)
+{
+    // Round 0's buy is held until after round 1's has been granted; the board holds round 1's coupon.
+    CouponLedger ledger = with_round_0_answered(false, true);
+    ledger.coupon_granted({.total = 30, .round = 1, .placed_ever = 30});
+    ledger.coupon_granted({.total = 10, .round = 0, .placed_ever = 30});
+    ledger.asked_for_result(75s);
+    EXPECT_FALSE(ledger.objection_to_result(75100ms, 30, 30, false, false));
+}
+
+TEST(CouponLedger, ExpectsBettingToOpenOnAPrizeTakenAfterTheSpinOfTheWinningResult)
+{
+    // Loaded with 20 s left; round 0's result is a win, and its spin ends by 27 s.
+    CouponLedger ledger = with_round_0_answered(true);
+    EXPECT_FALSE(ledger.objection_after_prize(26s, 0, false, 0, {})) << "the spin may still run";
+    EXPECT_TRUE(ledger.objection_after_prize(40s, 0, false, 0, {})) << "taken 25 s after the result";
+    ledger.asked_for_result(75s);
+    EXPECT_FALSE(ledger.objection_after_prize(75500ms, 0, false, 0, {})) << "a result is asked for";
+}
+
+TEST(CouponLedger, ExpectsNoOpeningAfterAResultSpunAtOnceBecauseAResyncSkippedThePollBefore)
+{
+    for (const bool poll_skipped : {true, false}) {
+        // Loaded with 48 s left; a resync at 42 s shortens round 0 to 5 s when it is skipped, and round
+        // 1's result, no win, comes at its poll 5 s before its end.
+        CouponLedger ledger(0s, json(R"({"game_total_counter":60,"game_counter":12})"), 0);
+        const stage::Duration turn = poll_skipped ? 47s : 48s;
+        if (poll_skipped)
+            ledger.clock().resync(42s, json(R"({"game_counter":55})"));
+        else {
+            ledger.asked_for_result(43s);
+            ledger.objection_to_result(43100ms, 0, 0, false, false);
+        }
+        ledger.asked_for_result(turn + 55s);
+        ledger.objection_to_result(turn + 55100ms, 0, 0, false, false);
+        // A round later, with 52 s left: spun at once, the result left round 2 no time to open in.
+        EXPECT_EQ(ledger.objection_to_shut_betting(turn + 68s, false).has_value(), !poll_skipped)
+            << poll_skipped;
     }
 }
 
@@ -435,15 +491,20 @@ TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndS
     EXPECT_FALSE(rounds.balance_granted(57s, 105s, false)) << "a copy of the join after the cut-off";
     two_rounds(roulette);
     EXPECT_TRUE(rounds.balance_granted(57s, 80s, false)) << "in time, and no cue";
+}
 
-    // A balance without its play count, which the client cannot use: it leaves the table.
-    const auto balance = [&](const QByteArray& reply) {
-        return rounds.balance_answered(net::Reply(reply), 57s, 80s, false).has_value();
-    };
-    two_rounds(roulette);
-    EXPECT_FALSE(balance(R"({"success":true,"balance":32000})")) << "no play count";
-    two_rounds(roulette);
-    EXPECT_TRUE(balance(R"({"success":true,"balance":32000,"play_count":7})")) << "a whole reply";
+TEST(SocketRounds, CountOnlyABalanceReplyThatTheClientTakes)
+{
+    EXPECT_TRUE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":4})")));
+    EXPECT_TRUE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":"4"})")));
+    EXPECT_FALSE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":"\ud800"})")))
+        << "the client leaves for the login screen";
+    EXPECT_FALSE(SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90})")));
+    EXPECT_FALSE(
+        SocketRounds::refreshes_balance(net::Reply(R"({"success":false,"balance":90,"play_count":4})")));
 }
 
 TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
