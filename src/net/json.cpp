@@ -118,8 +118,8 @@ std::optional<int> Json::integer(int low, int high) const
 std::optional<qint64> Json::whole() const
 {
     const QString text = value_.isString() ? value_.toString() : QString();
-    const bool digits_only =
-        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    const bool digits_only = !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                                            [](QChar c) { return c >= '0' && c <= '9'; });
     if (digits_only) {
         bool fits = false;
         const qint64 found = text.toLongLong(&fits);
