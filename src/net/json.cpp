@@ -2,6 +2,7 @@
 
 #include "net/numbers.h"
 
+#include <QCborValue>
 #include <QJsonDocument>
 #include <QStringList>
 
@@ -114,6 +115,22 @@ std::optional<int> Json::integer(int low, int high) const
     return std::nullopt;
 }
 
+std::optional<qint64> Json::whole() const
+{
+    const QString text = value_.isString() ? value_.toString() : QString();
+    const bool digits_only = !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                                            [](QChar c) { return c >= '0' && c <= '9'; });
+    if (digits_only) {
+        bool fits = false;
+        const qint64 found = text.toLongLong(&fits);
+        return fits ? std::optional(found) : std::nullopt;
+    }
+    const auto found = number();
+    if (found && *found >= 0 && *found == std::floor(*found))
+        return static_cast<qint64>(*found);
+    return std::nullopt;
+}
+
 std::optional<QString> Json::text() const
 {
     if (value_.isString())
@@ -163,6 +180,9 @@ QString json_text(const QJsonValue& value)
     case QJsonValue::Bool:
         return value.toBool() ? "true" : "false";
     case QJsonValue::Double:
+        // A whole number is kept as one, and its double would round it past 2^53.
+        if (const QCborValue stored = QCborValue::fromJsonValue(value); stored.isInteger())
+            return QString::number(stored.toInteger());
         return std::isfinite(value.toDouble()) ? plain(value.toDouble()) : "null";
     case QJsonValue::String:
         return quoted(value.toString());

@@ -72,7 +72,8 @@ struct global : ServiceDirectory {
     std::vector<platform::Header> headers;
 
     // The round of the game on screen
-    double game_count = 0;
+    /// The service's count of the player's plays, whole: it is also shown and sent back as a round id.
+    qint64 game_count = 0;
     double total_bet = 0;
     double previous_total = 0;
     double win_amount = 0;

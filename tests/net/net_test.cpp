@@ -74,6 +74,39 @@ TEST(Json, AWholeNumberKeepsAllItsDigitsAsTextButAmountsStayNumbers)
     EXPECT_TRUE(Json::parse("0000000000000000012").missing());
 }
 
+TEST(Json, AWholeCountKeepsEveryDigitAndRefusesWhatIsNoCount)
+{
+    const std::pair<const char*, std::optional<qint64>> cases[] = {
+        {"0", 0},
+        {"17", 17},
+        {"123456789012345", 123456789012345},
+        {"98765432109876547", 98765432109876547},
+        {"9223372036854775807", 9223372036854775807},
+        {"\"98765432109876547\"", 98765432109876547},
+        {"\"17\"", 17},
+        {"17.0", 17},
+        {"1.5", std::nullopt},
+        {"\"1.5\"", std::nullopt},
+        {"-1", std::nullopt},
+        {"-98765432109876547", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"123456789012345678901234567890", std::nullopt},
+        {"1e17", std::nullopt},
+        {"\"\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const auto& [wire, count] : cases) {
+        const auto reply = Json::parse_object(QByteArray(R"({"play_count": )") + wire + "}");
+        ASSERT_TRUE(reply) << wire;
+        EXPECT_EQ((*reply)["play_count"].whole(), count) << wire;
+    }
+    // Sent back, it is a number with all its digits; other numbers are written as before.
+    EXPECT_EQ(json_text(QJsonObject{{"uniqid", qint64{98765432109876547}}, {"amount", 2.5}}),
+              R"({"amount":2.5,"uniqid":98765432109876547})");
+    EXPECT_EQ(plain(qint64{98765432109876548}), "98765432109876548");
+}
+
 TEST(Form, KeepsAPasswordAsItWasTyped)
 {
     const QString password = "a+b %41&=é";

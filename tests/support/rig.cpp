@@ -371,6 +371,16 @@ std::vector<Event> Rig::events()
     return {fresh.begin(), fresh.end()};
 }
 
+QByteArray Rig::written() const
+{
+    QByteArray bytes;
+    for (const Event& event : ports_.journal.events) {
+        if (const auto* sent = std::get_if<Sent>(&event))
+            bytes += sent->bytes;
+    }
+    return bytes;
+}
+
 std::vector<QJsonObject> Rig::sent()
 {
     net::MessageReader reader;

@@ -162,6 +162,8 @@ public:
     std::vector<Event> events();
     /// Socket messages.
     std::vector<QJsonObject> sent();
+    /// Every byte written to the sockets so far, for what reading them back would change.
+    QByteArray written() const;
     /// Library symbols.
     QStringList sounds();
     /// Frees the record of the past, which a long run would pile up.

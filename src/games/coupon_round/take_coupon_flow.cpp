@@ -397,7 +397,7 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
         return visit_.go_to_login();
 
     sfs_global_.player_credit = *balance;
-    sfs_global_.game_count = reply["play_count"].number().value_or(sfs_global_.game_count);
+    sfs_global_.game_count = reply["play_count"].whole().value_or(sfs_global_.game_count);
     sfs_global_.win_amount = 0;
     phase_ = Phase::closed;
     // The win is taken. A coupon of the running round still waits for its result; one of a round that

@@ -48,7 +48,7 @@ std::optional<DrawOutcome> DrawOutcome::read(const net::Json& reply)
 
     DrawOutcome outcome{.balance = *balance,
                         .win_number = *win_number,
-                        .play_count = reply["play_count"].number().value_or(0),
+                        .play_count = reply["play_count"].whole().value_or(0),
                         .next_coupon_time = text_of(reply["next_coupon_time"]),
                         .bonus = bonus_of(reply),
                         .total_coupon_amount = *won,

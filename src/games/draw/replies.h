@@ -18,7 +18,7 @@ struct DrawOutcome {
 
     double balance = 0;
     int win_number = 0; ///< Off the board, no position was drawn.
-    double play_count = 0;
+    qint64 play_count = 0;
     QString next_coupon_time;
     double bonus = 1;
     double total_coupon_amount = 0;

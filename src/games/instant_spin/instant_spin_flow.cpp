@@ -31,7 +31,7 @@ void InstantSpinFlow::smart_buy(std::span<const double> bet_values, std::span<co
 bool InstantSpinFlow::take_outcome(const net::Json& reply)
 {
     const auto balance = reply["balance"].number();
-    const auto play_count = reply["play_count"].number();
+    const auto play_count = reply["play_count"].whole();
     const auto result = reply["win_number"].unquoted().integer(0, game_.highest_result);
     const auto win = reply["total_coupon_amount"].amount();
     const auto bonus = reply["bonus"].integer(1, game_.highest_bonus);

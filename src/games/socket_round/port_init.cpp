@@ -13,7 +13,7 @@ void port_init(session::Visit& visit, const BalanceRequest& request, stage::Acti
     const auto on_reply = [&record = visit.sfs_global, sent, strict = request.strict_expiry, on_refreshed,
                            on_failure](const net::Reply& reply) {
         const auto balance = reply["balance"].number();
-        const auto play_count = reply["play_count"].number();
+        const auto play_count = reply["play_count"].whole();
         if (!reply.granted() || !balance || !play_count) {
             const bool doubted = strict && reply.expired() && reply.verdict() != net::Verdict::refused;
             on_failure(doubted ? Failure::refused : failure_of(reply));

@@ -11,7 +11,7 @@ constexpr int limit = 1'000'000;
 std::optional<LoadReply> LoadReply::read(const GameEntry& game, const net::Json& reply)
 {
     const auto balance = reply["balance"].number();
-    const auto play_count = reply["play_count"].number();
+    const auto play_count = reply["play_count"].whole();
     if (!balance || !play_count)
         return std::nullopt;
 

@@ -33,7 +33,7 @@ private:
     static DrawTimes read_draw_times(const net::Json& reply);
 
     double balance_ = 0;
-    double play_count_ = 0;
+    qint64 play_count_ = 0;
     std::optional<double> last_bonus_;
     std::optional<Round> round_;
     std::optional<Coupon> coupon_;

@@ -57,6 +57,16 @@ TEST(CouponRound, AWonRoundFromChipToTake)
     }
 }
 
+TEST(CouponRound, CountsARoundOnFromAPlayCountBeyondADoublesDigits)
+{
+    TableRig rig(single_zero_table, {{"play_count", qint64{98765432109876547}}});
+    rig.stake(10, "pt17");
+    rig.wait_for_request(buy);
+    rig.reply(buy, granted());
+    rig.play_out(result(5, 0));
+    EXPECT_EQ(rig.client().record().game_count, 98765432109876548);
+}
+
 TEST(CouponRound, AResumedCouponStandsUntilItIsLostAndCanThenBeRepeated)
 {
     for (const Table& table : both_tables) {

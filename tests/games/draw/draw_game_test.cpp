@@ -211,6 +211,13 @@ void expect_inside(const stage::TextField& text, const QString& what, const QRec
     }
 }
 
+TEST_P(BothGames, ShowsAPlayCountBeyondADoublesDigitsAsTheDrawId)
+{
+    Rig rig;
+    rig.enter_game(GetParam().code, with(load_reply(30), {{"play_count", qint64{98765432109876547}}}));
+    EXPECT_EQ(rig.text("unique_id_txt"), "98765432109876547");
+}
+
 TEST_P(BothGames, ShowsLongDrawTimesAndIdsAtASizeThatReadsInsideTheirReadouts)
 {
     const QString next_draw = GetParam().prefix + "_DrawTime";

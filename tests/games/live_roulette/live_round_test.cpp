@@ -16,6 +16,20 @@ void lose_a_round(LiveRig& rig)
     rig.play_out(0);
 }
 
+TEST(LiveRound, ShowsAndSendsBackAPlayCountBeyondADoublesDigits)
+{
+    LiveRig rig;
+    rig.accept();
+    rig.reply("port_init", granted({{"balance", 1000}, {"play_count", qint64{98765432109876547}}}));
+    rig.join(0);
+    EXPECT_EQ(rig.text("hand_id"), "1001G-1598765432109876547");
+    rig.sent();
+    rig.click("coin12");
+    rig.click("red");
+    EXPECT_EQ(net::Json(rig.record()["uniqid"]).whole(), 98765432109876547);
+    EXPECT_TRUE(rig.written().contains(R"("uniqid":98765432109876547,)"));
+}
+
 TEST(LiveRound, RunsFromTheGreetingToTheNextOpening)
 {
     LiveRig rig;

@@ -58,6 +58,20 @@ struct Table : Rig {
     double angle() { return node("SWPT_wheel").rotation(); }
 };
 
+TEST(SpinTimer, SendsBackAPlayCountBeyondADoublesDigitsWithTheBets)
+{
+    Table rig;
+    rig.reply("port_init", granted({{"balance", 1000}, {"play_count", qint64{98765432109876547}}}));
+    rig.push(initial_start(23));
+    rig.click("s2wproTimer_bet6", 2);
+    rig.wait_for("05");
+    const std::vector<QJsonObject> sent = rig.sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()["action"], "Bet_values");
+    EXPECT_EQ(net::Json(sent.back()["unique_id"]).whole(), 98765432109876547);
+    EXPECT_TRUE(rig.written().contains(R"("unique_id":98765432109876547})"));
+}
+
 TEST(SpinTimer, PlaysAWinningRound)
 {
     Table rig;

@@ -18,6 +18,17 @@ TEST(DoubleChanceRound, ShowsTheGameIdWhole)
     EXPECT_EQ(field.shown_lines().join(' '), "Game ID: 123456789012345");
 }
 
+TEST(DoubleChanceRound, ShowsAndSendsBackAPlayCountBeyondADoublesDigits)
+{
+    Table rig;
+    rig.reply("port_init", granted({{"balance", 1000}, {"play_count", qint64{98765432109876547}}}));
+    rig.push(initial_start(23));
+    EXPECT_EQ(rig.text("unique_id_txt"), "Game ID: 98765432109876547");
+    rig.click("point_59");
+    // The bet counts as the next play.
+    EXPECT_TRUE(rig.wait_for_request("index")["test1"].contains(R"("uniqid":98765432109876548,)"));
+}
+
 TEST(DoubleChanceRound, PlaysAWinningRound)
 {
     Table rig;

@@ -37,7 +37,7 @@ void Totals::show_balance(double credit)
     points_left_.set_text(net::two_decimals(credit));
 }
 
-void Totals::show_game_id(double game_count)
+void Totals::show_game_id(qint64 game_count)
 {
     write(table_.unique_id, panel_.unique_id, "Game ID: " + net::plain(game_count));
 }

@@ -35,7 +35,7 @@ public:
     void show_win(double win) { write(table_.total_win, panel_.total_win, net::plain(win)); }
     void clear_win() { write(table_.total_win, panel_.total_win, {}); }
     void show_player(const QString& name) { write(table_.player, panel_.player, name); }
-    void show_game_id(double game_count);
+    void show_game_id(qint64 game_count);
     void show_date(const QDateTime& now);
 
 private:
