@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quelmarin::net {
 
@@ -121,9 +122,10 @@ std::optional<qint64> Json::whole() const
     const bool digits_only = !text.isEmpty() && std::all_of(text.begin(), text.end(),
                                                             [](QChar c) { return c >= '0' && c <= '9'; });
     if (digits_only) {
+        // The tables count on from it, so the largest value is left out: one more would overflow.
         bool fits = false;
         const qint64 found = text.toLongLong(&fits);
-        return fits ? std::optional(found) : std::nullopt;
+        return fits && found < std::numeric_limits<qint64>::max() ? std::optional(found) : std::nullopt;
     }
     const auto found = number();
     if (found && *found >= 0 && *found == std::floor(*found))

@@ -40,7 +40,8 @@ public:
     /// Such a number that is whole and within `low..high`: safe as an index.
     std::optional<int> integer(int low, int high) const;
     /// A whole number that is not negative, with every digit however long it is: a count that is also
-    /// an id. A number, the digits a long one became, or a numeric text.
+    /// an id. A number, the digits a long one became, or a numeric text; below the largest 64-bit
+    /// integer, so that it can be counted on.
     std::optional<qint64> whole() const;
     /// A text, or a number as its decimal text. A whole number keeps all its digits, however many: an
     /// id is shown and sent back as it came.
