@@ -295,6 +295,8 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     const Duration ran_until = countdown_ends_;
     // Past the cut-off, whose stakes have gone out.
     const bool cut_off_passed = now + cut_off_lead >= ran_until;
+    // A join that the client takes may cut the running countdown short, so that its round is over early.
+    const bool round_may_be_over = now + cut_off_lead >= std::min(ran_until, last_countdown_ends_);
     // The cut-off comes with fewer seconds left than betting needs to open, and a second more.
     const bool cut_off_may_have_passed =
         ran_until != Duration{} && now + (game_.least_left + 1) * 1s >= ran_until;
@@ -334,8 +336,11 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
         opens_on_balance_after_.reset();
         return {};
     }
+    // Results repeat their words from round to round, and a copy that finds the round over settles it as
+    // well: a later result may be of a round whose start was lost.
     if (!arrived_.insert(text).second)
-        return {};
+        return {.settles_round =
+                    win_in(text) && round_may_be_over && std::exchange(counted_since_result_, false)};
     const Seen seen{now, now - *sent <= in_step};
 
     if (kind == RoundMessage::join) {
@@ -356,7 +361,7 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
         // Without a countdown since the last result, as when this round's start was lost, the client
         // sent nothing, and its board goes out with the next round.
         const bool counted = std::exchange(counted_since_result_, false);
-        return {.settles_round = cut_off_passed && counted};
+        return {.settles_round = round_may_be_over && counted};
     }
     if (kind != RoundMessage::start)
         return {};

@@ -431,6 +431,27 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     EXPECT_FALSE(reach(result(7), 76s, 76100ms).settles_round) << "no countdown runs";
     reach(start(3), 80s, 80100ms);
     EXPECT_TRUE(reach(result(8), 119s, 119100ms).settles_round);
+
+    // A result in words heard before, a copy or a round that ended alike, still ends the round that
+    // counted down; the next result, of a round whose start was lost, leaves the board for the next.
+    rounds = SocketRounds(game);
+    reach(start(1), 0s, 100ms);
+    EXPECT_TRUE(reach(result(1), 39s, 39100ms).settles_round);
+    reach(start(2), 50s, 50100ms);
+    EXPECT_FALSE(reach(result(1), 39s, 60s).settles_round) << "a copy before the cut-off";
+    EXPECT_TRUE(reach(result(1), 89s, 89100ms).settles_round) << "the same words past the cut-off";
+    EXPECT_FALSE(reach(result(1), 89s, 90s).settles_round) << "and once more";
+    EXPECT_FALSE(reach(result(2), 139s, 139100ms).settles_round) << "its start was lost";
+    reach(start(4), 150s, 150100ms);
+    EXPECT_TRUE(reach(result(4), 189s, 189100ms).settles_round) << "a counted round settles again";
+
+    // A late copy of a join cuts the countdown short; the round is over when its result comes, and the
+    // chips placed after it wait through a round whose start was lost.
+    rounds = SocketRounds(game);
+    reach(start(1), 0s, 100ms);
+    reach(R"({"message":"Initial_start","time":5})", 0s, 20s);
+    EXPECT_TRUE(reach(result(1), 28s, 28100ms).settles_round);
+    EXPECT_FALSE(reach(result(2), 79s, 79100ms).settles_round) << "its start was lost";
 }
 
 TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndSpoiltMessages)
