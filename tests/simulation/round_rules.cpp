@@ -295,8 +295,11 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     const Duration ran_until = countdown_ends_;
     // Past the cut-off, whose stakes have gone out.
     const bool cut_off_passed = now + cut_off_lead >= ran_until;
-    // A join that the client takes may cut the running countdown short, so that its round is over early.
-    const bool round_may_be_over = now + cut_off_lead >= std::min(ran_until, last_countdown_ends_);
+    // A join that the client takes may cut the running countdown short, so that its round is over early;
+    // but after one that it may have taken or dropped, only the latest end is sure.
+    const Duration surely_over_at =
+        last_countdown_known_ ? std::min(ran_until, last_countdown_ends_) : ran_until;
+    const bool round_may_be_over = now + cut_off_lead >= surely_over_at;
     // The cut-off comes with fewer seconds left than betting needs to open, and a second more.
     const bool cut_off_may_have_passed =
         ran_until != Duration{} && now + (game_.least_left + 1) * 1s >= ran_until;
@@ -305,6 +308,10 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     // The client takes no join from its cut-off until the next round begins.
     if (kind == RoundMessage::join && !cut_off_may_have_passed)
         last_countdown_ends_ = now + seconds_left_in_join(message) * 1s;
+    if (kind == RoundMessage::start || (kind == RoundMessage::join && !cut_off_may_have_passed))
+        last_countdown_known_ = true;
+    else if (kind == RoundMessage::join && now < ran_until)
+        last_countdown_known_ = false;
     countdown_ends_ = std::max(countdown_ends_, last_countdown_ends_);
     if (kind == RoundMessage::join)
         countdown_ends_ = std::max(countdown_ends_, now + seconds_left_in_join(message) * 1s);

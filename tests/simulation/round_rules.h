@@ -174,6 +174,7 @@ private:
     std::set<QByteArray> arrived_;
     stage::Duration countdown_ends_{};      ///< The latest end of any countdown that the client may run.
     stage::Duration last_countdown_ends_{}; ///< Of the one that the last start or join set going.
+    bool last_countdown_known_ = true;      ///< No join has come since that the client may have taken.
     /// A countdown in which betting may open has begun since the last result.
     bool counted_since_result_ = false;
     std::optional<Seen> round_;

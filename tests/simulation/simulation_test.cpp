@@ -452,6 +452,13 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     reach(R"({"message":"Initial_start","time":5})", 0s, 20s);
     EXPECT_TRUE(reach(result(1), 28s, 28100ms).settles_round);
     EXPECT_FALSE(reach(result(2), 79s, 79100ms).settles_round) << "its start was lost";
+
+    // A copy of a join so near the cut-off that the client may have taken it, and counted down anew: a
+    // result at the first countdown's end may come while its betting is still open.
+    rounds = SocketRounds(game);
+    reach(start(1), 0s, 100ms);
+    reach(R"({"message":"Initial_start","time":25})", 0s, 34500ms);
+    EXPECT_FALSE(reach(result(1), 40s, 40100ms).settles_round) << "the join may have counted down anew";
 }
 
 TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndSpoiltMessages)
