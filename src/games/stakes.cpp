@@ -1,6 +1,7 @@
 #include "games/stakes.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace quelmarin::games {
 
@@ -48,7 +49,8 @@ void Stakes::double_all()
 void Stakes::remember()
 {
     rebet_value_ = value_;
-    purse_.previous_total = purse_.total_bet;
+    // Resumed stakes are on the board but not in the total, and a repeat must be able to pay for them.
+    purse_.previous_total = std::accumulate(value_.begin(), value_.end(), 0.0);
 }
 
 void Stakes::repeat()

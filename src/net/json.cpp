@@ -152,7 +152,7 @@ std::optional<std::vector<Json>> Json::list() const
     return entries;
 }
 
-std::optional<std::vector<double>> Json::amounts(std::size_t count) const
+std::optional<std::vector<double>> Json::amounts(std::size_t count, double most) const
 {
     const auto entries = list();
     if (!entries || entries->size() < count)
@@ -160,7 +160,7 @@ std::optional<std::vector<double>> Json::amounts(std::size_t count) const
     std::vector<double> found;
     for (const Json& entry : std::span(*entries).first(count)) {
         const auto amount = entry.amount();
-        if (!amount)
+        if (!amount || *amount > most)
             return std::nullopt;
         found.push_back(*amount);
     }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,8 +49,9 @@ public:
     std::optional<QString> text() const;
 
     std::optional<std::vector<Json>> list() const;
-    /// The first `count` entries of a list, if it has that many and they are all amounts.
-    std::optional<std::vector<double>> amounts(std::size_t count) const;
+    /// The first `count` entries of a list, if it has that many and they are all amounts up to `most`.
+    std::optional<std::vector<double>> amounts(std::size_t count,
+                                               double most = std::numeric_limits<double>::infinity()) const;
     /// Empty for anything but a list.
     History history() const;
 

@@ -89,6 +89,22 @@ TEST(WheelRound, ALoadWithoutItsCouponOrWithAStrangeResultEndsTheSession)
               login_screen);
 }
 
+TEST(WheelRound, AResumedStakeAboveTheLimitOfItsNumberEndsTheSession)
+{
+    // A spoilt number would otherwise sit on the board, and a repeat would send it.
+    for (const Game& game : {target_wheel, target_timer, variant}) {
+        WheelRig rig(game, {{"total_play", 4}, {"coupon_details", stake_list(10, {{1, 3}, {4, 1e15}})}});
+        EXPECT_EQ(rig.screen(), login_screen) << game.code.toStdString();
+        EXPECT_TRUE(rig.requests("take_buy_coupon").empty()) << game.code.toStdString();
+    }
+    EXPECT_EQ(
+        WheelRig(digit_game, {{"total_play", 4}, {"coupon_details", digit_coupon({{7, 101}})}}).screen(),
+        login_screen);
+    EXPECT_EQ(
+        WheelRig(digit_game, {{"total_play", 4}, {"coupon_details", digit_coupon({{7, 100}})}}).screen(),
+        digit_game.screen);
+}
+
 TEST(WheelRound, ALastResultOffTheTargetWheelLeavesItWhereItStands)
 {
     for (const Game& game : {target_wheel, target_timer, variant}) {

@@ -84,6 +84,19 @@ TEST(TargetWheel, RemembersThePositionTouchedInAnEarlierVisit)
     EXPECT_EQ(rig.total(), "20");
 }
 
+TEST(TargetWheel, RepeatsAResumedCouponOnlyIfTheCreditCoversIt)
+{
+    for (const Game& game : {target_wheel, variant}) {
+        WheelRig rig(game,
+                     {{"balance", 100}, {"total_play", 30}, {"coupon_details", stake_list(10, {{2, 3000}})}});
+        rig.play_out(result(0));
+        if (rig.visible(rig.own("previous_btn")))
+            rig.click(rig.own("previous_btn"));
+        EXPECT_EQ(rig.total(), "0") << game.code.toStdString();
+        EXPECT_EQ(rig.balance(), "100.00") << game.code.toStdString();
+    }
+}
+
 TEST(TargetWheel, CancelAllOpensNoBettingOverAWaitingWin)
 {
     WheelRig rig(target_wheel, {{"win_amount", 90}});

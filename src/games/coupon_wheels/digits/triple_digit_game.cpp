@@ -36,7 +36,7 @@ std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load)
         return std::nullopt;
     std::vector<double> coupon;
     for (const Board& board : boards) {
-        const auto stakes = load["coupon_details"][board.details_key].amounts(board.size);
+        const auto stakes = load["coupon_details"][board.details_key].amounts(board.size, board.betLimit);
         if (!stakes)
             return std::nullopt;
         coupon.insert(coupon.end(), stakes->begin(), stakes->end());

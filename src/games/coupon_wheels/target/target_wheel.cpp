@@ -16,7 +16,8 @@ constexpr stage::Duration count_up_period = 30ms;
 std::optional<std::vector<double>> read_resumed_stakes(const net::Json& load)
 {
     // A last result off the wheel is no reason to refuse the game: the wheel then stays where it is.
-    auto stakes = load["coupon_details"].amounts(number_count);
+    // A stake above what one number may hold is no coupon that the player could have bought.
+    auto stakes = load["coupon_details"].amounts(number_count, position_limit);
     if (!stakes)
         return std::nullopt;
     // Without an accepted coupon, stakes on the board would be chips that nobody has paid for.
