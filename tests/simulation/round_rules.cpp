@@ -392,7 +392,10 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
 
 bool SocketRounds::refreshes_balance(const net::Reply& reply)
 {
-    return reply.granted() && reply["balance"].number() && reply["play_count"].number();
+    // The play count is the id of the next bet record: a negative or broken one is no count.
+    const auto count = reply["play_count"].number();
+    return reply.granted() && reply["balance"].number() && count && *count >= 0 &&
+           *count == std::floor(*count);
 }
 
 std::optional<QString> SocketRounds::balance_granted(Duration asked, Duration now, bool cued)

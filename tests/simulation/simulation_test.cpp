@@ -531,6 +531,10 @@ TEST(SocketRounds, CountOnlyABalanceReplyThatTheClientTakes)
         SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90,"play_count":"\ud800"})")))
         << "the client leaves for the login screen";
     EXPECT_FALSE(SocketRounds::refreshes_balance(net::Reply(R"({"success":true,"balance":90})")));
+    for (const char* count : {"-1e15", "-1", "4.5"})
+        EXPECT_FALSE(SocketRounds::refreshes_balance(
+            net::Reply(QByteArray(R"({"success":true,"balance":90,"play_count":)") + count + "}")))
+            << count << " is no play count: the client leaves for the login screen";
     EXPECT_FALSE(
         SocketRounds::refreshes_balance(net::Reply(R"({"success":false,"balance":90,"play_count":4})")));
 }
