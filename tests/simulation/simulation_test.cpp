@@ -573,5 +573,44 @@ TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
     }
 }
 
+TEST(SocketRounds, TakeACopyOfAStartAfterTheResultWasShownAsARoundOfTheClientsOwn)
+{
+    const SocketRounds::Game spin_timer{
+        .countdown = 40, .least_left = 6, .has_cue = true, .drops_start_until_result_shown = true};
+    const auto start = [](int round) {
+        return R"({"message":"Start_game","history":[)" + QByteArray::number(round) + "]}";
+    };
+    const auto result = [](int round, int win) {
+        return R"({"message":"angle_no","total_bet":10,"win_amount":)" + QByteArray::number(win) +
+               R"(,"win_no":)" + QByteArray::number(round) + "}";
+    };
+    struct Case {
+        const char* what;
+        stage::Duration copy_at;
+        bool objects;
+    };
+    // The win is shown at 40 s, and the balance asked after it comes at 52 s.
+    const Case cases[]{
+        // It counts the copy down, takes the next result as that round's own, and is still spinning
+        // it when the next start comes, which it drops.
+        {"a copy after the win was shown: a round of the client's own", 50s, false},
+        {"a copy while the win was still on its way: dropped, and the next start opens", 38s, true},
+    };
+    for (const Case& each : cases) {
+        SocketRounds rounds(spin_timer);
+        rounds.reached(start(1), 0s, 100ms, false);
+        rounds.reached(result(1, 20), 36s, 36100ms, false);
+        if (each.copy_at < 40s)
+            rounds.reached(start(1), 0s, each.copy_at, false);
+        rounds.result_shown(true);
+        if (each.copy_at >= 40s)
+            rounds.reached(start(1), 0s, each.copy_at, false);
+        EXPECT_FALSE(rounds.balance_granted(41s, 52s, false)) << each.what;
+        rounds.reached(result(2, 0), 80s, 80100ms, false);
+        EXPECT_EQ(rounds.reached(start(3), 92s, 92100ms, false).objection.has_value(), each.objects)
+            << each.what;
+    }
+}
+
 } // namespace
 } // namespace quelmarin::simulation
