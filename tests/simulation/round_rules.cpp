@@ -346,8 +346,8 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     // Results repeat their words from round to round, and a copy that finds the round over settles it as
     // well: a later result may be of a round whose start was lost.
     if (!arrived_.insert(text).second) {
-        // A copy of a start that comes once the result has been shown is taken, and counts down a round
-        // of the client's own, whose result is the next one: the rounds around it prove nothing.
+        // A copy of a start that comes once the result has been shown is taken: the client counts down a
+        // round of its own and spins at its end, and the rounds around it prove nothing.
         if (kind == RoundMessage::start && result_ &&
             (!game_.drops_start_until_result_shown || result_shown_)) {
             round_.reset();

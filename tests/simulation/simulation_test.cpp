@@ -591,8 +591,8 @@ TEST(SocketRounds, TakeACopyOfAStartAfterTheResultWasShownAsARoundOfTheClientsOw
     };
     // The win is shown at 40 s, and the balance asked after it comes at 52 s.
     const Case cases[]{
-        // It counts the copy down, takes the next result as that round's own, and is still spinning
-        // it when the next start comes, which it drops.
+        // It counts the copy down, and is still spinning at its end when the next start comes, which
+        // it drops.
         {"a copy after the win was shown: a round of the client's own", 50s, false},
         {"a copy while the win was still on its way: dropped, and the next start opens", 38s, true},
     };
