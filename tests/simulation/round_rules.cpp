@@ -345,9 +345,19 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     }
     // Results repeat their words from round to round, and a copy that finds the round over settles it as
     // well: a later result may be of a round whose start was lost.
-    if (!arrived_.insert(text).second)
+    if (!arrived_.insert(text).second) {
+        // A copy of a start that comes once the result has been shown is taken: the client counts down a
+        // round of its own and spins at its end, and the rounds around it prove nothing.
+        if (kind == RoundMessage::start && result_ &&
+            (!game_.drops_start_until_result_shown || result_shown_)) {
+            round_.reset();
+            result_.reset();
+            fresh_balance_.reset();
+            opens_on_balance_after_.reset();
+        }
         return {.settles_round =
                     win_in(text) && round_may_be_over && std::exchange(counted_since_result_, false)};
+    }
     const Seen seen{now, now - *sent <= in_step};
 
     if (kind == RoundMessage::join) {

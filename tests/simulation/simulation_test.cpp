@@ -539,17 +539,23 @@ TEST(SocketRounds, CountOnlyABalanceReplyThatTheClientTakes)
         SocketRounds::refreshes_balance(net::Reply(R"({"success":false,"balance":90,"play_count":4})")));
 }
 
+/// The spin-timer wheel's rounds: its start, and its result with a stake of 10.
+const SocketRounds::Game spin_timer{
+    .countdown = 40, .least_left = 6, .has_cue = true, .drops_start_until_result_shown = true};
+
+QByteArray spin_start(int round)
+{
+    return R"({"message":"Start_game","history":[)" + QByteArray::number(round) + "]}";
+}
+
+QByteArray spin_result(int round, int win)
+{
+    return R"({"message":"angle_no","total_bet":10,"win_amount":)" + QByteArray::number(win) +
+           R"(,"win_no":)" + QByteArray::number(round) + "}";
+}
+
 TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
 {
-    const SocketRounds::Game spin_timer{
-        .countdown = 40, .least_left = 6, .has_cue = true, .drops_start_until_result_shown = true};
-    const auto start = [](int round) {
-        return R"({"message":"Start_game","history":[)" + QByteArray::number(round) + "]}";
-    };
-    const auto result = [](int round, int win) {
-        return R"({"message":"angle_no","total_bet":10,"win_amount":)" + QByteArray::number(win) +
-               R"(,"win_no":)" + QByteArray::number(round) + "}";
-    };
     struct Case {
         const char* what;
         int win;
@@ -564,12 +570,42 @@ TEST(SocketRounds, ExcuseADroppedStartOnlyUntilTheResultBeforeHasBeenShown)
     };
     for (const Case& each : cases) {
         SocketRounds rounds(spin_timer);
-        rounds.reached(start(1), 0s, 100ms, false);
-        rounds.reached(result(1, each.win), 36s, 36100ms, false);
+        rounds.reached(spin_start(1), 0s, 100ms, false);
+        rounds.reached(spin_result(1, each.win), 36s, 36100ms, false);
         if (each.shown_with_win)
             rounds.result_shown(*each.shown_with_win);
-        rounds.reached(start(2), 45s, 45100ms, false);
+        rounds.reached(spin_start(2), 45s, 45100ms, false);
         EXPECT_EQ(rounds.balance_granted(44s, 46s, false).has_value(), each.objects) << each.what;
+    }
+}
+
+TEST(SocketRounds, TakeACopyOfAStartAfterTheResultWasShownAsARoundOfTheClientsOwn)
+{
+    struct Case {
+        const char* what;
+        stage::Duration copy_at;
+        bool objects;
+    };
+    // The win is shown at 40 s, and the balance asked after it comes at 52 s.
+    const Case cases[]{
+        // It counts the copy down, and is still spinning at its end when the next start comes, which
+        // it drops.
+        {"a copy after the win was shown: a round of the client's own", 50s, false},
+        {"a copy while the win was still on its way: dropped, and the next start opens", 38s, true},
+    };
+    for (const Case& each : cases) {
+        SocketRounds rounds(spin_timer);
+        rounds.reached(spin_start(1), 0s, 100ms, false);
+        rounds.reached(spin_result(1, 20), 36s, 36100ms, false);
+        if (each.copy_at < 40s)
+            rounds.reached(spin_start(1), 0s, each.copy_at, false);
+        rounds.result_shown(true);
+        if (each.copy_at >= 40s)
+            rounds.reached(spin_start(1), 0s, each.copy_at, false);
+        EXPECT_FALSE(rounds.balance_granted(41s, 52s, false)) << each.what;
+        rounds.reached(spin_result(2, 0), 80s, 80100ms, false);
+        EXPECT_EQ(rounds.reached(spin_start(3), 92s, 92100ms, false).objection.has_value(), each.objects)
+            << each.what;
     }
 }
 
