@@ -349,6 +349,7 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
         result_.reset();
         fresh_balance_.reset();
         opens_on_balance_after_.reset();
+        ends_unsent_.reset();
         return {};
     }
     // Results repeat their words from round to round, and a copy that finds the round over settles it as

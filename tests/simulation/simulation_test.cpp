@@ -459,12 +459,18 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     reach(start(3), 80s, 80100ms);
     EXPECT_TRUE(reach(result(3), 119s, 119100ms).settles_round);
 
-    // A start before that end counts down anew, and the chips stay for its round.
-    rounds = SocketRounds(game);
-    reach(start(1), 0s, 100ms);
-    reach(R"({"message":"Initial_start","time":5})", 0s, 20s);
-    reach(start(2), 22s, 22100ms);
-    EXPECT_FALSE(rounds.ended_unsent(30s));
+    // A start before that end counts down anew, and the chips stay for its round; so may a spoilt
+    // message, which may have been a start.
+    for (const bool spoilt : {false, true}) {
+        rounds = SocketRounds(game);
+        reach(start(1), 0s, 100ms);
+        reach(R"({"message":"Initial_start","time":5})", 0s, 20s);
+        if (spoilt)
+            reach(R"({"message":[[["Start_game"]]]})", std::nullopt, 22s);
+        else
+            reach(start(2), 22s, 22100ms);
+        EXPECT_FALSE(rounds.ended_unsent(30s)) << spoilt;
+    }
 
     // A copy of a join so near the cut-off that the client may have taken it, and counted down anew: a
     // result at the first countdown's end may come while its betting is still open.
