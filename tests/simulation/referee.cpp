@@ -404,6 +404,8 @@ void Referee::hand_credit_to(bool player)
 {
     if (game_) {
         audit_.follow(rig_->credit(), player_has_credit_, hand_);
+        if (socket_rounds_ && judges_rounds() && socket_rounds_->ended_unsent(now()))
+            audit_.forget_placed();
         audit_.limit_to(rig_->client().record().total_bet);
     }
     player_has_credit_ = player;

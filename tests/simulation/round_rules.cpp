@@ -303,6 +303,9 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     // The cut-off comes with fewer seconds left than betting needs to open, and a second more.
     const bool cut_off_may_have_passed =
         ran_until != Duration{} && now + (game_.least_left + 1) * 1s >= ran_until;
+    // A new countdown before that end keeps the chips on the board for its own round.
+    if ((kind == RoundMessage::start || kind == RoundMessage::join) && ends_unsent_ && now < *ends_unsent_)
+        ends_unsent_.reset();
     if (kind == RoundMessage::start)
         last_countdown_ends_ = now + game_.countdown * 1s;
     // The client takes no join from its cut-off until the next round begins.
@@ -329,10 +332,15 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     // settles nothing of them.
     else if (kind == RoundMessage::join && ran_until != Duration{} && message["roll_no"].integer(0, 37))
         counted_since_result_ = false;
-    // A join with no time left that the client takes before the cut-off stops the countdown, and starts
-    // none: the chips wait for the next round.
-    else if (kind == RoundMessage::join && !cut_off_passed && seconds_left_in_join(message) == 0)
+    // A join with too little time left for betting to open, that the client takes before the cut-off,
+    // stops the countdown or counts it down to no cut-off: nothing goes out. Where it counts down, the
+    // round is over at its end, and the round's own result, later, settles nothing placed after.
+    else if (kind == RoundMessage::join && !cut_off_passed &&
+             seconds_left_in_join(message) < game_.least_left) {
         counted_since_result_ = false;
+        if (const int left = seconds_left_in_join(message); left > 0)
+            ends_unsent_ = now + left * 1s;
+    }
     if (!sent) {
         // It may have been a start or a result that the client took or dropped: the rounds around it
         // prove nothing, and a result that it took has ended the round that counted down.
@@ -341,6 +349,7 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
         result_.reset();
         fresh_balance_.reset();
         opens_on_balance_after_.reset();
+        ends_unsent_.reset();
         return {};
     }
     // Results repeat their words from round to round, and a copy that finds the round over settles it as
@@ -398,6 +407,14 @@ SocketRounds::Arrival SocketRounds::reached(const QByteArray& text, std::optiona
     result_.reset();
     fresh_balance_.reset();
     return arrival;
+}
+
+bool SocketRounds::ended_unsent(Duration now)
+{
+    if (!ends_unsent_ || now < *ends_unsent_)
+        return false;
+    ends_unsent_.reset();
+    return true;
 }
 
 bool SocketRounds::refreshes_balance(const net::Reply& reply)

@@ -147,6 +147,9 @@ public:
     /// spoilt it). `cued` tells whether the opening cue sounded as the client took it.
     Arrival reached(const QByteArray& text, std::optional<stage::Duration> sent, stage::Duration now,
                     bool cued);
+    /// Once, when a countdown that a join cut short to no cut-off has run out by `now`: the client has
+    /// then spun or refunded its round, and what was placed before goes out in no round.
+    bool ended_unsent(stage::Duration now);
     /// Whether the client takes the reply to a balance refresh: a refusal, or a reply that lacks a number
     /// it needs, makes it leave the game.
     static bool refreshes_balance(const net::Reply& reply);
@@ -179,6 +182,7 @@ private:
     bool counted_since_result_ = false;
     std::optional<Seen> round_;
     std::optional<Seen> result_;
+    std::optional<stage::Duration> ends_unsent_; ///< The end of a countdown that has no cut-off.
     std::optional<stage::Duration> fresh_balance_;
     /// The round waits for a balance asked for after this result, to open.
     std::optional<stage::Duration> opens_on_balance_after_;

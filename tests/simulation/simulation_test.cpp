@@ -404,7 +404,8 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
 
     // A copy of the join counts the round down to its end with no cut-off, and the next opens nothing.
     reach(join, 0s, 30s);
-    EXPECT_TRUE(reach(result(2), 57s, 57100ms).settles_round);
+    EXPECT_TRUE(rounds.ended_unsent(33s));
+    EXPECT_FALSE(reach(result(2), 57s, 57100ms).settles_round) << "the round was over at 33 s";
     rounds.balance_granted(60s, 60100ms, false);
     EXPECT_TRUE(reach(start(2), 71s, 71100ms).objection) << "a fresh balance, and no cue";
 
@@ -445,13 +446,31 @@ TEST(SocketRounds, ExpectAnOpeningOnlyAfterRoundsThatCameInStep)
     reach(start(4), 150s, 150100ms);
     EXPECT_TRUE(reach(result(4), 189s, 189100ms).settles_round) << "a counted round settles again";
 
-    // A late copy of a join cuts the countdown short; the round is over when its result comes, and the
-    // chips placed after it wait through a round whose start was lost.
+    // A late copy of a join cuts the countdown short; the round is over at its end, and the chips placed
+    // after it wait through the round's own result and a round whose start was lost.
     rounds = SocketRounds(game);
     reach(start(1), 0s, 100ms);
     reach(R"({"message":"Initial_start","time":5})", 0s, 20s);
-    EXPECT_TRUE(reach(result(1), 28s, 28100ms).settles_round);
+    EXPECT_FALSE(rounds.ended_unsent(24900ms));
+    EXPECT_TRUE(rounds.ended_unsent(25s)) << "the countdown has run out with no cut-off";
+    EXPECT_FALSE(rounds.ended_unsent(26s)) << "once";
+    EXPECT_FALSE(reach(result(1), 28s, 28100ms).settles_round) << "the round was over";
     EXPECT_FALSE(reach(result(2), 79s, 79100ms).settles_round) << "its start was lost";
+    reach(start(3), 80s, 80100ms);
+    EXPECT_TRUE(reach(result(3), 119s, 119100ms).settles_round);
+
+    // A start before that end counts down anew, and the chips stay for its round; so may a spoilt
+    // message, which may have been a start.
+    for (const bool spoilt : {false, true}) {
+        rounds = SocketRounds(game);
+        reach(start(1), 0s, 100ms);
+        reach(R"({"message":"Initial_start","time":5})", 0s, 20s);
+        if (spoilt)
+            reach(R"({"message":[[["Start_game"]]]})", std::nullopt, 22s);
+        else
+            reach(start(2), 22s, 22100ms);
+        EXPECT_FALSE(rounds.ended_unsent(30s)) << spoilt;
+    }
 
     // A copy of a join so near the cut-off that the client may have taken it, and counted down anew: a
     // result at the first countdown's end may come while its betting is still open.
@@ -519,6 +538,79 @@ TEST(SocketRounds, HoldNothingAgainstTheClientForWhatItRightlyDoesWithCopiesAndS
     EXPECT_FALSE(rounds.balance_granted(57s, 105s, false)) << "a copy of the join after the cut-off";
     two_rounds(roulette);
     EXPECT_TRUE(rounds.balance_granted(57s, 80s, false)) << "in time, and no cue";
+}
+
+TEST(SocketRounds, KeepForTheNextRoundARebetPlacedAfterAJoinCutTheCountdownShort)
+{
+    const SocketRounds::Game roulette{
+        .countdown = 40, .least_left = 8, .join_tells_time_gone = true, .has_cue = true};
+    const auto start = [](int round) {
+        return R"({"messsage":"start_timer","history":[)" + QByteArray::number(round) + "]}";
+    };
+    const auto result = [](int number) {
+        return R"({"messsage":"roll_no","total_bet":0,"win_amount":0,"numb":)" + QByteArray::number(number) +
+               "}";
+    };
+    const QByteArray late_join = R"({"messsage":"initial_start","roll_no":-1,"time_left":34})";
+    const std::vector<QString> spots{"red", "black"};
+    const auto stake = [](double red, double black) {
+        return Stake{.total = red + black, .declared = red + black, .amounts = {red, black}};
+    };
+
+    // Round 1 opens with 300 to play, and 100 go on red. A copy of its start, held 28 s, counts it down
+    // anew, so that its result comes before the cut-off, and is held. Round 2 begins, and a copy of the
+    // first join cuts its countdown to 6 s: no cut-off, the held result is spun, and the board cleared.
+    // The player may then rebet between the rounds; round 2's own result comes, and round 3 sends.
+    struct Case {
+        const char* what;
+        bool swept; ///< The board of round 1, at the countdown's end.
+        bool rebet; ///< After that end, 100 again.
+        Stake sent; ///< At round 3's cut-off.
+        bool objected;
+    };
+    const Case cases[]{
+        {"the rebet goes out with round 3", true, true, stake(100, 0), false},
+        {"more than the rebet goes out", true, true, stake(100, 50), true},
+        {"chips kept past that end go out", false, false, stake(100, 0), true},
+    };
+    for (const Case& each : cases) {
+        SocketRounds rounds(roulette);
+        StakeAudit audit(spots);
+        double credit = 300;
+        const auto settle_if_over = [&](stage::Duration now) {
+            if (rounds.ended_unsent(now))
+                audit.forget_placed();
+        };
+        const auto reach = [&](const QByteArray& text, stage::Duration sent, stage::Duration at) {
+            settle_if_over(at);
+            if (rounds.reached(text, sent, at, false).settles_round)
+                audit.forget_placed();
+        };
+        const auto place = [&](double points, const QString& spot) {
+            credit -= points;
+            audit.follow(credit, true, spot);
+        };
+        audit.follow(credit, false);
+        reach(late_join, 0s, 100ms);
+        reach(start(1), 10s, 10100ms);
+        place(100, "red");
+        reach(start(1), 10s, 38s);
+        reach(result(14), 46s, 46100ms);
+        reach(start(2), 60s, 60100ms);
+        reach(late_join, 0s, 61s);
+        if (each.swept) {
+            audit.limit_to(0);
+            audit.follow(credit = 300, false);
+        }
+        if (each.rebet) {
+            settle_if_over(71s);
+            place(100, {});
+        }
+        reach(result(21), 96s, 96100ms);
+        reach(start(3), 110s, 110100ms);
+        settle_if_over(143s);
+        EXPECT_EQ(audit.objection_to(each.sent).has_value(), each.objected) << each.what;
+    }
 }
 
 TEST(SocketRounds, CountOnlyABalanceReplyThatTheClientTakes)
