@@ -12,6 +12,8 @@ using net::Verdict;
 constexpr int asks_per_poll = 5;
 constexpr int tries_per_take = 3;
 constexpr stage::Duration on_hold_pause = 1s;
+/// Balances are shown to the hundredth.
+constexpr double least_amount = 0.01;
 
 } // namespace
 
@@ -396,13 +398,17 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     if (!balance || !last_number || (terms_.prize_needs_history && !reply["history_number"].list()))
         return visit_.go_to_login();
 
+    // More than the win that waited means that the server has settled the coupon too: its round has
+    // ended there, although this table's clock, up to a second behind, may still count it.
+    const bool coupon_paid = *balance > sfs_global_.player_credit + sfs_global_.win_amount + least_amount / 2;
     sfs_global_.player_credit = *balance;
     sfs_global_.game_count = reply["play_count"].whole().value_or(sfs_global_.game_count);
     sfs_global_.win_amount = 0;
     phase_ = Phase::closed;
-    // The win is taken. A coupon of the running round still waits for its result; one of a round that
-    // has ended has been settled by the server, whether or not this table saw it spin.
-    if (!round_coupon()) {
+    // The win is taken. A coupon of the running round still waits for its result, unless the server
+    // has paid it; one of a round that has ended has been settled by the server, whether or not this
+    // table saw it spin.
+    if (!round_coupon() || coupon_paid) {
         sfs_global_.total_bet = 0;
         coupon_.reset();
     }

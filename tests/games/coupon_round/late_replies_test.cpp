@@ -176,6 +176,42 @@ TEST(LateReplies, APrizeReplyInALaterRoundClearsTheCouponOfTheRoundThatEndedUnse
     }
 }
 
+/// TAKE in the last seconds of a round whose coupon waits beside a win. A server whose round has
+/// already ended pays the coupon with the win that waited, and its poll then has nothing more to pay.
+void take_in_the_last_seconds(const Table& table, bool server_paid_the_coupon)
+{
+    CouponRig rig(
+        table,
+        {{"win_amount", 50}, {"total_play", 10}, {"coupon_details", table.coupon}, {"game_counter", 58}});
+    ASSERT_EQ(rig.screen(), table.screen);
+    ASSERT_EQ(rig.total(), "10");
+    rig.click(rig.own("take_btn"));
+    const double paid = 1050 + (server_paid_the_coupon ? table.won : 0);
+    rig.reply(take, prize(paid));
+    EXPECT_EQ(rig.total(), server_paid_the_coupon ? "0" : "10");
+
+    ASSERT_TRUE(rig.pending(poll)) << "two seconds are left";
+    rig.reply(poll, result(server_paid_the_coupon ? 0 : table.won));
+    if (server_paid_the_coupon)
+        rig.wait(8s);
+    else
+        rig.wait_for_take();
+    ASSERT_EQ(rig.screen(), table.screen);
+    EXPECT_EQ(rig.total(), server_paid_the_coupon ? "0" : "10");
+    EXPECT_EQ(rig.text(rig.own("total_won_txt")), server_paid_the_coupon ? "0" : net::plain(table.won));
+    EXPECT_EQ(rig.credit(), paid);
+}
+
+TEST(LateReplies, APrizeReplyThatPaidTheCouponOfTheRoundThatIsEndingClearsIt)
+{
+    for (const Table& table : six_tables()) {
+        for (const bool paid : {true, false}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(table.code) << " coupon paid " << paid);
+            take_in_the_last_seconds(table, paid);
+        }
+    }
+}
+
 void buy_reply_after_the_spin(const Table& table, bool wins, stage::Duration delay)
 {
     CouponRig rig(table, {});
