@@ -37,6 +37,9 @@ constexpr Duration patience = 150s;
 constexpr Duration time_to_leave = 5min;
 constexpr Duration time_to_launch = 5s;
 constexpr int tries_to_enter = 20;
+/// The last tries meet no fault and take no detour, so that only a client that cannot be entered fails them.
+/// Two, since the first may only end a start-up that a fault before had spoilt.
+constexpr int straight_tries = 2;
 constexpr int extra_visits = 12;
 /// A player may look on for a while before the first gesture, and so meet the table's later moments.
 constexpr Duration longest_look = 100s;
@@ -181,23 +184,30 @@ private:
     {
         player_.let_go();
         for (int tries = 0; tries < tries_to_enter; ++tries) {
-            change_weather();
+            const bool straight = tries >= tries_to_enter - straight_tries;
+            if (straight)
+                link_->set_weather({});
+            else
+                change_weather();
             if (exited())
                 relaunch();
             wait_for_replies();
+            // The start-up screen moves on by itself once the configuration has come.
+            if (straight)
+                wait(patience, [this] { return rig_.screen() != start_up_screen || exited(); });
             if (rig_.screen() == start_up_screen)
                 leave_by("closeLoader");
             if (rig_.screen() == login_screen && !exited())
-                log_in();
-            if (rig_.screen() == lobby_screen && !exited() && load(game))
+                log_in(straight);
+            if (rig_.screen() == lobby_screen && !exited() && load(game, straight))
                 return true;
         }
         return false;
     }
 
-    void log_in()
+    void log_in(bool straight)
     {
-        if (random_.one_in(3) && !fiddle())
+        if (!straight && random_.one_in(3) && !fiddle())
             return;
         // The player may have changed it by chance, and would not know to what.
         const standin::AccountSettings practice;
@@ -210,16 +220,16 @@ private:
             leave_by("closeLogin");
     }
 
-    bool load(const GameFacts& game)
+    bool load(const GameFacts& game, bool straight)
     {
-        if (random_.one_in(8) && !change_password())
+        if (!straight && random_.one_in(8) && !change_password())
             return false;
         // The balance at rest can be judged only if no other game is about to pay.
         if (!plan_.faults && random_.one_in(2))
             wait(Referee::longest_round, [this] { return !referee_.win_may_be_due(); });
-        if (game.socket && !insisting_ && random_.one_in(2) && !join_late(*game.socket))
+        if (game.socket && !insisting_ && !straight && random_.one_in(2) && !join_late(*game.socket))
             return false;
-        if (!random_.one_in(20) && ask_for(game)) {
+        if ((straight || !random_.one_in(20)) && ask_for(game)) {
             wait(patience, [this] { return rig_.screen() != lobby_screen || !link_->busy(); });
             if (rig_.screen() > lobby_screen)
                 return true;
