@@ -400,9 +400,10 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     sfs_global_.game_count = reply["play_count"].whole().value_or(sfs_global_.game_count);
     sfs_global_.win_amount = 0;
     phase_ = Phase::closed;
-    // The win is taken. A coupon of the running round still waits for its result; one of a round that
-    // has ended has been settled by the server, whether or not this table saw it spin.
-    if (!round_coupon()) {
+    // The win is taken. A coupon of the running round still waits for its result, unless that result
+    // was the win, spun before the round's end; one of a round that has ended has been settled by the
+    // server, whether or not this table saw it spin.
+    if (!round_coupon() || coupon_->round == spun_round_) {
         sfs_global_.total_bet = 0;
         coupon_.reset();
     }
