@@ -409,8 +409,9 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     }
     read_histories(reply);
     game_.on_prize_taken({.number = *last_number, .bonus = reply["last_bonus"].number().value_or(1)});
-    // Right after a round's end the new round has only begun: its result is not for asking yet.
-    if (countdown_.seconds_left() <= coupon_marks::result_poll)
+    // Right after a round's end the new round has only begun: its result is not for asking yet. Nor is
+    // that of a round whose result the win was.
+    if (countdown_.seconds_left() <= coupon_marks::result_poll && spun_round_ != round())
         start_poll();
 }
 

@@ -325,17 +325,25 @@ TEST(LateReplies, AWinSpunBeforeItsRoundsEndIsTakenWithItsCoupon)
         rig.reply(take, prize(990 + table.won));
         EXPECT_EQ(rig.total(), "0") << "the won coupon has been settled";
 
-        // The next round's result finds no coupon, and its betting opens after the spin.
+        // That round's result is not asked for again. The next round's pays nothing, and betting opens
+        // after its spin.
         rig.wait(2s);
-        if (rig.pending(poll))
-            rig.reply(poll, result(0, 3));
+        EXPECT_EQ(rig.requests(poll).size(), 1U) << "the spun round is not asked for again";
+        rig.wait_for_request(poll);
+        EXPECT_EQ(rig.requests(poll).size(), 2U);
+        rig.reply(poll, result(0, 3));
+        rig.wait(5s + 6s);
+        EXPECT_EQ(rig.credit(), 990 + table.won);
+        rig.stake();
+        ASSERT_EQ(rig.total(), "10") << "betting is open";
+        ASSERT_TRUE(coupon_of_ten_goes_out(rig));
+        rig.reply(buy, granted());
         rig.wait_for_request(poll);
         rig.reply(poll, result(0, 3));
         rig.wait(5s + 6s);
         ASSERT_EQ(rig.screen(), table.screen);
-        EXPECT_EQ(rig.credit(), 990 + table.won);
-        rig.stake();
-        EXPECT_EQ(rig.total(), "10") << "betting is open";
+        EXPECT_EQ(rig.total(), "0") << "the next round's coupon is settled by its own result";
+        EXPECT_EQ(rig.credit(), 980 + table.won);
     }
 }
 
