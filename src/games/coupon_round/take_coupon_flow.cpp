@@ -405,17 +405,18 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     sfs_global_.game_count = reply["play_count"].whole().value_or(sfs_global_.game_count);
     sfs_global_.win_amount = 0;
     phase_ = Phase::closed;
-    // The win is taken. A coupon of the running round still waits for its result, unless the server
-    // has paid it; one of a round that has ended has been settled by the server, whether or not this
-    // table saw it spin.
-    if (!round_coupon() || coupon_paid) {
+    // The win is taken. A coupon of the running round still waits for its result, unless that result
+    // was the win, spun before the round's end, or the server has paid it; one of a round that has ended
+    // has been settled by the server, whether or not this table saw it spin.
+    if (!round_coupon() || coupon_->round == spun_round_ || coupon_paid) {
         sfs_global_.total_bet = 0;
         coupon_.reset();
     }
     read_histories(reply);
     game_.on_prize_taken({.number = *last_number, .bonus = reply["last_bonus"].number().value_or(1)});
-    // Right after a round's end the new round has only begun: its result is not for asking yet.
-    if (countdown_.seconds_left() <= coupon_marks::result_poll)
+    // Right after a round's end the new round has only begun: its result is not for asking yet. Nor is
+    // that of a round whose result the win was.
+    if (countdown_.seconds_left() <= coupon_marks::result_poll && spun_round_ != round())
         start_poll();
 }
 

@@ -340,5 +340,53 @@ TEST(LateReplies, ACouponWhoseRoundAskedForNoResultLeavesTheTableAtItsRoundsEnd)
     }
 }
 
+void win_spun_before_its_rounds_end(const Table& table)
+{
+    CouponRig rig(table, {{"game_counter", 20}});
+    // The resync ends the round at once, with no result asked for and no coupon: the next result
+    // spins as soon as it comes, before its round's end.
+    rig.wait_for_request("time_adj");
+    rig.reply("time_adj", granted({{"game_counter", 60}}));
+    rig.wait(1s);
+    rig.stake();
+    ASSERT_EQ(rig.total(), "10");
+    ASSERT_TRUE(coupon_of_ten_goes_out(rig));
+    rig.reply(buy, granted());
+    rig.wait_for_request(poll);
+    rig.reply(poll, result(table.won));
+    rig.wait_for_take();
+    rig.click(rig.own("take_btn"));
+    rig.reply(take, prize(990 + table.won));
+    EXPECT_EQ(rig.total(), "0") << "the won coupon has been settled";
+
+    // That round's result is not asked for again. The next round's pays nothing, and betting opens
+    // after its spin.
+    rig.wait(2s);
+    EXPECT_EQ(rig.requests(poll).size(), 1U) << "the spun round is not asked for again";
+    rig.wait_for_request(poll);
+    EXPECT_EQ(rig.requests(poll).size(), 2U);
+    rig.reply(poll, result(0, 3));
+    rig.wait(5s + 6s);
+    EXPECT_EQ(rig.credit(), 990 + table.won);
+    rig.stake();
+    ASSERT_EQ(rig.total(), "10") << "betting is open";
+    ASSERT_TRUE(coupon_of_ten_goes_out(rig));
+    rig.reply(buy, granted());
+    rig.wait_for_request(poll);
+    rig.reply(poll, result(0, 3));
+    rig.wait(5s + 6s);
+    ASSERT_EQ(rig.screen(), table.screen);
+    EXPECT_EQ(rig.total(), "0") << "the next round's coupon is settled by its own result";
+    EXPECT_EQ(rig.credit(), 980 + table.won);
+}
+
+TEST(LateReplies, AWinSpunBeforeItsRoundsEndIsTakenWithItsCoupon)
+{
+    for (const Table& table : six_tables()) {
+        SCOPED_TRACE(qPrintable(table.code));
+        win_spun_before_its_rounds_end(table);
+    }
+}
+
 } // namespace
 } // namespace quelmarin::games
