@@ -262,10 +262,12 @@ std::optional<QString> CouponLedger::objection_after_prize(Duration now, double 
                 .arg(name_of(coupon));
     }
     // Nor does betting open while a result is awaited or being spun; once its spin has ended, a taken
-    // win opens betting whenever a result came.
+    // win opens betting whenever a result came. A coupon of the running round keeps it shut until its
+    // own result, even one too small for the total to show.
     const bool result_pending = poll_ || (spin_ended_ && now < *spin_ended_);
+    const bool round_coupon = coupon_ && coupon_->round == round;
     const int left = clock_.seconds_left(now);
-    if (on_board > slack || betting_open != false || left < opening_seconds || result_pending)
+    if (on_board > slack || round_coupon || betting_open != false || left < opening_seconds || result_pending)
         return std::nullopt;
     return QString("a prize take was granted with %1 s left, and betting did not open").arg(left);
 }

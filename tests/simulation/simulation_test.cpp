@@ -287,6 +287,15 @@ TEST(CouponLedger, ExpectsBettingToOpenWhenThePrizeIsTakenInTime)
         << "a buy of the round before";
 }
 
+TEST(CouponLedger, LetsALoadedCouponTooSmallToShowKeepBettingShutUntilItsRoundEnds)
+{
+    // The load's stake is above 0, so the round holds a coupon, but its total text reads 0.
+    CouponLedger ledger(
+        0s, json(R"({"game_total_counter":60,"game_counter":13,"total_play":1e-9,"win_amount":6})"), 0);
+    EXPECT_FALSE(ledger.objection_after_prize(24s, 0, false, 0, {})) << "the coupon waits for its result";
+    EXPECT_TRUE(ledger.objection_after_prize(52s, 0, false, 0, {})) << "its round is over";
+}
+
 /// A table loaded with 20 s left of round 0 and nothing on the board, whose result is asked for with 5 s
 /// left and comes in step.
 CouponLedger with_round_0_answered(bool won = false, bool buying = false)
