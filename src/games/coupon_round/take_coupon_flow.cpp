@@ -398,9 +398,11 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     if (!balance || !last_number || (terms_.prize_needs_history && !reply["history_number"].list()))
         return visit_.go_to_login();
 
-    // More than the win that waited means that the server has settled the coupon too: its round has
-    // ended there, although this table's clock, up to a second behind, may still count it.
-    const bool coupon_paid = *balance > sfs_global_.player_credit + sfs_global_.win_amount + least_amount / 2;
+    // Past the cut-off, more than the win that waited means that the server has settled the coupon too:
+    // its round has ended there, although this table's clock, up to a second behind, may still count it.
+    // Before, the round cannot have ended, and the surplus is another game's payout to the same account.
+    const bool coupon_paid = !in_betting_time() &&
+                             *balance > sfs_global_.player_credit + sfs_global_.win_amount + least_amount / 2;
     sfs_global_.player_credit = *balance;
     sfs_global_.game_count = reply["play_count"].whole().value_or(sfs_global_.game_count);
     sfs_global_.win_amount = 0;

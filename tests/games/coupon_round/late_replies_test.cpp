@@ -212,6 +212,35 @@ TEST(LateReplies, APrizeReplyThatPaidTheCouponOfTheRoundThatIsEndingClearsIt)
     }
 }
 
+/// TAKE well before the cut-off of a round whose coupon waits beside a win, while a payout of another
+/// game reaches the same account: the balance grows by more than the win, yet the coupon still waits.
+void take_while_another_game_pays(const Table& table)
+{
+    CouponRig rig(table, {{"win_amount", 50}, {"total_play", 10}, {"coupon_details", table.coupon}});
+    ASSERT_EQ(rig.screen(), table.screen);
+    rig.click(rig.own("take_btn"));
+    rig.reply(take, prize(1050 + 500));
+    EXPECT_EQ(rig.total(), "10") << "the coupon still waits for its round's result";
+    rig.stake();
+    EXPECT_EQ(rig.total(), "10") << "betting stays closed";
+
+    rig.wait_for_request(poll);
+    EXPECT_TRUE(rig.requests(buy).empty()) << "no second coupon goes out in the round";
+    rig.reply(poll, result(table.won));
+    rig.wait_for_take();
+    ASSERT_EQ(rig.screen(), table.screen);
+    EXPECT_EQ(rig.text(rig.own("total_won_txt")), net::plain(table.won));
+    EXPECT_EQ(rig.credit(), 1550);
+}
+
+TEST(LateReplies, APrizeReplyWithMoreThanTheWinEarlyInTheRoundKeepsItsCoupon)
+{
+    for (const Table& table : six_tables()) {
+        SCOPED_TRACE(qPrintable(table.code));
+        take_while_another_game_pays(table);
+    }
+}
+
 void buy_reply_after_the_spin(const Table& table, bool wins, stage::Duration delay)
 {
     CouponRig rig(table, {});
