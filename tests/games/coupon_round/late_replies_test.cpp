@@ -369,8 +369,11 @@ TEST(LateReplies, AnEndedRoundsPollAsksAgainOnlyWhileTheNextRoundTakesBets)
                 EXPECT_EQ(rig.screen(), 3) << "the coupon's own result cannot come any more";
                 continue;
             }
-            EXPECT_NE(rig.request(poll).id, own_poll) << "it asks again";
-            EXPECT_EQ(rig.screen(), table.screen);
+            const int again = rig.request(poll).id;
+            ASSERT_NE(again, own_poll) << "it asks again";
+            rig.finish(again, platform::HttpResponse{200, net::json_text(result(table.won)).toUtf8()});
+            rig.wait_for_take();
+            EXPECT_EQ(rig.text(rig.own("total_won_txt")), net::plain(table.won));
         }
     }
 }
