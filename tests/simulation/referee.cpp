@@ -371,7 +371,8 @@ void Referee::after_answer(const Answer& answer, bool cued)
     if (endpoint == "take_buy_coupon" && reply.granted())
         ledger_.coupon_granted({.total = answer.request.stake,
                                 .round = answer.request.taken_at_once() ? answer.request.round : std::nullopt,
-                                .placed_ever = audit_.placed_ever()});
+                                .placed_ever = audit_.placed_ever(),
+                                .sent = answer.request.sent});
     if (endpoint == "take_prize_take" && reply.granted() && reply["balance"].number() &&
         names_a_result(*game_, reply["last_win_number"]) && reply["history_number"].list())
         object_to_round(ledger_.objection_after_prize(now(), stake_shown(), betting_open(),

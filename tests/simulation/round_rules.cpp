@@ -225,8 +225,10 @@ std::optional<QString> CouponLedger::objection_to_result(Duration now, double on
 
 void CouponLedger::coupon_granted(Coupon coupon)
 {
-    // The late grant of an older round's buy leaves the coupon of a later round where it is.
-    if (coupon_ && coupon_->round && coupon.round && *coupon.round < *coupon_->round)
+    // The late grant of an older buy leaves the coupon of a later one where it is, also where the later
+    // one's round cannot be told.
+    if (coupon_ &&
+        (coupon.sent < coupon_->sent || (coupon_->round && coupon.round && *coupon.round < *coupon_->round)))
         return;
     coupon_ = coupon;
 }

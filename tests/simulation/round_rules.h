@@ -51,6 +51,7 @@ public:
         std::optional<int> round; ///< None if it cannot be told.
         double placed_ever = 0;   ///< All that the player had moved onto the board when it was taken.
         bool loaded = false;      ///< It came with the load, not from a buy of the visit.
+        stage::Duration sent{};   ///< When its buy went out.
     };
 
     CouponLedger() = default;
@@ -67,6 +68,7 @@ public:
     /// An ask of the poll, or its answer, was held up on the way.
     void disturb_poll();
     /// Granted late or not, a coupon is settled by its round's spin: a lost one leaves the board with it.
+    /// The grant of a buy that went out before the board's coupon's changes nothing.
     void coupon_granted(Coupon coupon);
     /// A buy has left: whatever the table then does with betting is its coupon's doing.
     void buy_sent() { opening_due_.reset(); }

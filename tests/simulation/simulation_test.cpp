@@ -352,12 +352,21 @@ TEST(CouponLedger, HoldsALostCouponKeptAgainstTheTableHoweverLateItsGrantCame)
 
 TEST(CouponLedger, KeepsTheCouponOfTheLaterRoundWhenAnOlderBuyIsGrantedAfterIt)
 {
-    // Round 0's buy is held until after round 1's has been granted; the board holds round 1's coupon.
-    CouponLedger ledger = with_round_0_answered(false, true);
-    ledger.coupon_granted({.total = 30, .round = 1, .placed_ever = 30});
-    ledger.coupon_granted({.total = 10, .round = 0, .placed_ever = 30});
-    ledger.asked_for_result(75s);
-    EXPECT_FALSE(ledger.objection_to_result(75100ms, 30, 30, false, false));
+    // Round 0's buy is held until after round 1's has been granted; the board holds round 1's coupon, of
+    // the same total or another, and its round may not be told where the service took it late.
+    const struct {
+        double later_total;
+        std::optional<int> later_round;
+    } cases[] = {{30, 1}, {10, std::nullopt}};
+    for (const auto& each : cases) {
+        CouponLedger ledger = with_round_0_answered(false, true);
+        ledger.coupon_granted(
+            {.total = each.later_total, .round = each.later_round, .placed_ever = 20, .sent = 27s});
+        ledger.coupon_granted({.total = 10, .round = 0, .placed_ever = 20, .sent = 10s});
+        ledger.asked_for_result(75s);
+        EXPECT_FALSE(ledger.objection_to_result(75100ms, each.later_total, 20, false, false))
+            << each.later_total;
+    }
 }
 
 TEST(CouponLedger, ExpectsBettingToOpenOnAPrizeTakenAfterTheSpinOfTheWinningResult)

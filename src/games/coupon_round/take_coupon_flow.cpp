@@ -301,6 +301,9 @@ void TakeCouponFlow::ask_failed(const Poll& asked)
 
 void TakeCouponFlow::ask_again()
 {
+    // Once the next round's betting has closed, the service draws that round and answers with its result.
+    if (poll_->round < round() && !in_betting_time() && awaited_round() == poll_->round)
+        return give_up_coupon_result();
     if (--access_win_value_count_ > 0)
         access_win_value();
     else

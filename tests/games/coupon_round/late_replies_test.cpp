@@ -348,6 +348,36 @@ TEST(LateReplies, TheAnswerToARoundsPollSettlesItsCouponAfterTheNextRoundsResult
     }
 }
 
+TEST(LateReplies, AnEndedRoundsPollAsksAgainOnlyWhileTheNextRoundTakesBets)
+{
+    // Round 0's ask fails in round 1: before its cut-off the service still answers with round 0's
+    // result; after it, with round 1's, which must not settle round 0's coupon.
+    for (const Table& table : six_tables()) {
+        for (const bool past_cut_off : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << qPrintable(table.code) << (past_cut_off ? " past" : " before"));
+            CouponRig rig(table, {});
+            rig.stake();
+            ASSERT_TRUE(coupon_of_ten_goes_out(rig));
+            rig.reply(buy, granted());
+            const int own_poll = rig.wait_for_request(poll).id;
+            // The round ends 5 s after its poll began, and round 1's betting closes 50 s later.
+            rig.wait(past_cut_off ? 57s : 30s);
+            ASSERT_EQ(rig.screen(), table.screen);
+            rig.finish(own_poll, support::NetError::io);
+            if (past_cut_off) {
+                EXPECT_EQ(rig.screen(), 3) << "the coupon's own result cannot come any more";
+                continue;
+            }
+            const int again = rig.request(poll).id;
+            ASSERT_NE(again, own_poll) << "it asks again";
+            rig.finish(again, platform::HttpResponse{200, net::json_text(result(table.won)).toUtf8()});
+            rig.wait_for_take();
+            EXPECT_EQ(rig.text(rig.own("total_won_txt")), net::plain(table.won));
+        }
+    }
+}
+
 TEST(LateReplies, ACouponWhoseRoundAskedForNoResultLeavesTheTableAtItsRoundsEnd)
 {
     for (const Table& table : six_tables()) {
