@@ -14,6 +14,9 @@ constexpr int tries_per_take = 3;
 constexpr stage::Duration on_hold_pause = 1s;
 /// Balances are shown to the hundredth.
 constexpr double least_amount = 0.01;
+/// The server's round may end this many seconds before the table's: its clock runs up to a second
+/// behind, and a reply takes time to come.
+constexpr int server_lead = 2;
 
 } // namespace
 
@@ -401,10 +404,10 @@ void TakeCouponFlow::completed_take_fn(const net::Reply& reply)
     if (!balance || !last_number || (terms_.prize_needs_history && !reply["history_number"].list()))
         return visit_.go_to_login();
 
-    // Past the cut-off, more than the win that waited means that the server has settled the coupon too:
-    // its round has ended there, although this table's clock, up to a second behind, may still count it.
-    // Before, the round cannot have ended, and the surplus is another game's payout to the same account.
-    const bool coupon_paid = !in_betting_time() &&
+    // In the round's last seconds, more than the win that waited means that the server has settled the
+    // coupon too: its round has ended there, although this table's clock may still count it. Earlier, the
+    // round cannot have ended, and the surplus is another game's payout to the same account.
+    const bool coupon_paid = countdown_.seconds_left() <= server_lead &&
                              *balance > sfs_global_.player_credit + sfs_global_.win_amount + least_amount / 2;
     sfs_global_.player_credit = *balance;
     sfs_global_.game_count = reply["play_count"].whole().value_or(sfs_global_.game_count);

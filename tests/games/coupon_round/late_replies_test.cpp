@@ -212,11 +212,14 @@ TEST(LateReplies, APrizeReplyThatPaidTheCouponOfTheRoundThatIsEndingClearsIt)
     }
 }
 
-/// TAKE well before the cut-off of a round whose coupon waits beside a win, while a payout of another
+/// TAKE before the round's last seconds, when its coupon waits beside a win, while a payout of another
 /// game reaches the same account: the balance grows by more than the win, yet the coupon still waits.
-void take_while_another_game_pays(const Table& table)
+void take_while_another_game_pays(const Table& table, int counter)
 {
-    CouponRig rig(table, {{"win_amount", 50}, {"total_play", 10}, {"coupon_details", table.coupon}});
+    CouponRig rig(table, {{"win_amount", 50},
+                          {"total_play", 10},
+                          {"coupon_details", table.coupon},
+                          {"game_counter", counter}});
     ASSERT_EQ(rig.screen(), table.screen);
     rig.click(rig.own("take_btn"));
     rig.reply(take, prize(1050 + 500));
@@ -235,9 +238,12 @@ void take_while_another_game_pays(const Table& table)
 
 TEST(LateReplies, APrizeReplyWithMoreThanTheWinEarlyInTheRoundKeepsItsCoupon)
 {
+    // Before the cut-off, and after it while the server's round is surely still running.
     for (const Table& table : six_tables()) {
-        SCOPED_TRACE(qPrintable(table.code));
-        take_while_another_game_pays(table);
+        for (const int counter : {35, 52}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(table.code) << " at " << counter << " s");
+            take_while_another_game_pays(table, counter);
+        }
     }
 }
 
