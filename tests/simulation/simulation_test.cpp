@@ -132,6 +132,30 @@ TEST(CouponRounds, APrizeTakenInALaterRoundEndsTheRoundOfTheCouponThatTheLoadFou
     }
 }
 
+TEST(CouponRounds, TheServiceMayTurnItsRoundUpToASecondBeforeItsCountSays)
+{
+    // The service's round turns at 60 s. Its resync, sent at 30.4 s, counts 30 whole seconds gone, so
+    // by that count the turn is at 60.4 s. A take answered at 60.358 s came in the next round, when the
+    // service had settled the loaded coupon; one answered two seconds earlier left it waiting.
+    for (const auto& [answered_at, second_is_objected] :
+         {std::pair{60358ms, false}, std::pair{58358ms, true}}) {
+        CouponRounds rounds;
+        rounds.sent(1, "http://standin.test/take_start", "game_code=G-18&action=gameload", 20277ms);
+        rounds.heard(R"({"success":true,"game_code":"G-18","game_counter":20,"game_total_counter":60})",
+                     20300ms);
+        const QByteArray load = R"({"success":true,"game_code":"G-18","total_play":10,"win_amount":90})";
+        rounds.answered(1, &load, 20358ms);
+        rounds.heard(R"({"success":true,"game_code":"G-18","game_counter":30})", 30403ms);
+        rounds.sent(2, "http://standin.test/take_prize_take", "game_code=G-18", answered_at - 54ms);
+        const QByteArray prize = R"({"success":true,"game_code":"G-18","balance":1000080})";
+        rounds.answered(2, &prize, answered_at);
+        EXPECT_EQ(bool(rounds.sent(3, "http://standin.test/take_buy_coupon", "game_code=G-18",
+                                   answered_at + 11500ms)),
+                  second_is_objected)
+            << answered_at.count();
+    }
+}
+
 TEST(CouponRounds, OverABadNetworkGoByTheRoundClockOfTheService)
 {
     CouponRounds rounds(false);

@@ -142,11 +142,14 @@ std::optional<double> CouponRounds::round_of(const QString& game, stage::Duratio
                       *clock->second.seconds);
 }
 
-/// The service counts whole seconds, so a round may begin up to a second earlier than it says.
+/// The service counts whole seconds, so a round may begin up to a second earlier than it says: the turn
+/// as heard is the latest it can be. The times are the client's, a trip off the service's, either way.
 bool CouponRounds::in_one_round(const QString& game, stage::Duration first, stage::Duration second) const
 {
-    return round_of(game, first) && round_of(game, first) == round_of(game, second) &&
-           round_of(game, first - 1s) == round_of(game, second - 1s);
+    const auto same_round = [&](stage::Duration shift) {
+        return round_of(game, first + shift) == round_of(game, second + shift);
+    };
+    return round_of(game, first) && same_round(0s) && same_round(-1s) && same_round(1s - stage::Duration{1});
 }
 
 /// Perhaps later: near the turn of a round, either side of it may be the later one.
