@@ -126,7 +126,7 @@ public:
         wait_until([this] { return playing(own("take_btn")); }, 15s);
     }
 
-private:
+protected:
     const Table& table_;
 };
 
@@ -176,18 +176,34 @@ TEST(LateReplies, APrizeReplyInALaterRoundClearsTheCouponOfTheRoundThatEndedUnse
     }
 }
 
+/// Entered `counter` seconds into the round, with a coupon of 10 that waits beside a win of 50.
+class CouponBesideAWin : public CouponRig {
+public:
+    CouponBesideAWin(const Table& table, int counter)
+        : CouponRig(table, {{"win_amount", 50},
+                            {"total_play", 10},
+                            {"coupon_details", table.coupon},
+                            {"game_counter", counter}})
+    {
+    }
+
+    /// TAKE, answered with the balance after it.
+    void take_answered_with(double balance)
+    {
+        ASSERT_EQ(screen(), table_.screen);
+        ASSERT_EQ(total(), "10");
+        click(own("take_btn"));
+        reply(take, prize(balance));
+    }
+};
+
 /// TAKE in the last seconds of a round whose coupon waits beside a win. A server whose round has
 /// already ended pays the coupon with the win that waited, and its poll then has nothing more to pay.
 void take_in_the_last_seconds(const Table& table, bool server_paid_the_coupon)
 {
-    CouponRig rig(
-        table,
-        {{"win_amount", 50}, {"total_play", 10}, {"coupon_details", table.coupon}, {"game_counter", 58}});
-    ASSERT_EQ(rig.screen(), table.screen);
-    ASSERT_EQ(rig.total(), "10");
-    rig.click(rig.own("take_btn"));
+    CouponBesideAWin rig(table, 58);
     const double paid = 1050 + (server_paid_the_coupon ? table.won : 0);
-    rig.reply(take, prize(paid));
+    ASSERT_NO_FATAL_FAILURE(rig.take_answered_with(paid));
     EXPECT_EQ(rig.total(), server_paid_the_coupon ? "0" : "10");
 
     ASSERT_TRUE(rig.pending(poll)) << "two seconds are left";
@@ -216,13 +232,8 @@ TEST(LateReplies, APrizeReplyThatPaidTheCouponOfTheRoundThatIsEndingClearsIt)
 /// game reaches the same account: the balance grows by more than the win, yet the coupon still waits.
 void take_while_another_game_pays(const Table& table, int counter)
 {
-    CouponRig rig(table, {{"win_amount", 50},
-                          {"total_play", 10},
-                          {"coupon_details", table.coupon},
-                          {"game_counter", counter}});
-    ASSERT_EQ(rig.screen(), table.screen);
-    rig.click(rig.own("take_btn"));
-    rig.reply(take, prize(1050 + 500));
+    CouponBesideAWin rig(table, counter);
+    ASSERT_NO_FATAL_FAILURE(rig.take_answered_with(1050 + 500));
     EXPECT_EQ(rig.total(), "10") << "the coupon still waits for its round's result";
     rig.stake();
     EXPECT_EQ(rig.total(), "10") << "betting stays closed";
